@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quil::engine {
+
+// The calculator's whole memory. Each operand is kept as the text that was typed or shown and
+// as the double read from that text. Flags use -1 for true and 0 for false.
+struct CalculatorState {
+    std::int16_t wasA = 0;  // backspace found the display equal to textA
+    std::int16_t wasB = 0;  // backspace found the display equal to textB, not textA
+    double result = 0;      // value of the last calculation
+    std::string op;         // pending operator: "", "/", "*", "-" or "+"
+    double valueA = 0;
+    double valueB = 0;
+    std::string textA;
+    std::string textB;
+    std::string displayText;  // what the display shows
+};
+
+}  // namespace quil::engine

@@ -1,0 +1,96 @@
+#include "position/position_file.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "runtime/binary_file.h"
+#include "runtime/state_directory.h"
+
+namespace quil::position {
+
+namespace {
+
+static_assert(std::numeric_limits<float>::is_iec559, "the file holds IEEE 754 single floats");
+
+using Bytes = std::array<std::uint8_t, 4>;
+
+// 1-based byte positions of the two values; bytes 5 to 9 between them are never touched.
+constexpr std::int64_t kLeftAt = 1;
+constexpr std::int64_t kTopAt = 10;
+
+Bytes littleEndian(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+            static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+}
+
+float fromLittleEndian(const Bytes& bytes) {
+    const std::uint32_t bits = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
+                               std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24;
+    return std::bit_cast<float>(bits);
+}
+
+std::string parentOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string{} : path.substr(0, slash);
+}
+
+bool overlaps(double left, double top, double width, double height, const ScreenArea& area) {
+    return left < area.left + area.width && area.left < left + width &&
+           top < area.top + area.height && area.top < top + height;
+}
+
+}  // namespace
+
+std::string positionPath(std::string_view directory) {
+    std::string path(directory);
+    if (!path.ends_with('/')) {
+        path += '/';
+    }
+    return path + "quilnorth.dat";
+}
+
+bool loadPosition(const std::string& path, float& anchorX, float& anchorY) {
+    // The existence test comes first so that a load never creates the file.
+    if (!runtime::pathExists(path)) {
+        return false;
+    }
+    runtime::BinaryFile file;
+    Bytes left{};
+    Bytes top{};
+    if (!file.open(path, runtime::BinaryFile::Access::ReadOnly) || !file.get4(kLeftAt, left) ||
+        !file.get4(kTopAt, top)) {
+        return false;
+    }
+    anchorX = fromLittleEndian(left);
+    anchorY = fromLittleEndian(top);
+    return true;
+}
+
+bool savePosition(const std::string& path, float anchorX, float anchorY) {
+    runtime::BinaryFile file;
+    if (!runtime::makeDirectories(parentOf(path)) || !file.open(path)) {
+        return false;
+    }
+    const bool written =
+        file.put4(kLeftAt, littleEndian(anchorX)) && file.put4(kTopAt, littleEndian(anchorY));
+    return file.close() && written;
+}
+
+bool isReachable(float left, float top, double width, double height,
+                 std::span<const ScreenArea> screens) {
+    if (!std::isfinite(left) || !std::isfinite(top)) {
+        return false;
+    }
+    for (const ScreenArea& area : screens) {
+        if (overlaps(left, top, width, height, area)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace quil::position

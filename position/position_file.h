@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quil::position {
+
+// A screen's available area, in twips.
+struct ScreenArea {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// The position file in the given directory; an empty directory gives "/quilnorth.dat".
+std::string positionPath(std::string_view directory);
+
+// Reads the window's left and top edge (twips) into anchorX and anchorY. False, and the anchors
+// untouched, when the file is missing, is no regular readable file or is shorter than 13 bytes.
+// Never creates the file.
+//
+// The file: the left edge at byte offset 0 and the top edge at offset 9, each a little-endian
+// IEEE 754 single float; bytes 4 to 8 are never read or written.
+bool loadPosition(const std::string& path, float& anchorX, float& anchorY);
+
+// Writes both values at their places, creating the file (and its directory, mode 0700) when
+// absent and keeping every other byte of an existing file, so a new file is 13 bytes with
+// zeros at 4 to 8 and a longer one keeps its length. False when anything failed.
+bool savePosition(const std::string& path, float anchorX, float anchorY);
+
+// Whether a window of the given size (twips) placed at left, top can be reached: both values
+// finite and the window overlapping one of the areas by some width and height (touching an
+// edge is not enough). False when there are no areas.
+bool isReachable(float left, float top, double width, double height,
+                 std::span<const ScreenArea> screens);
+
+}  // namespace quil::position

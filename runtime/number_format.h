@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quil::runtime {
+
+// Reads the number at the start of the text: an optional sign, digits with at most one ".",
+// and an optional exponent ("E" or "e", an optional sign, digits). Whatever follows is ignored;
+// a text that starts with no number gives 0. "." is the decimal point in every locale. A number
+// too large for a double gives plus or minus infinity, one too small gives zero.
+double leadingNumber(std::string_view text);
+
+// The general text of a double: at most 15 significant digits without trailing zeros, the
+// given decimal separator, no digit grouping. Exponent form ("1E+16", "1,5E-07") when the
+// decimal exponent is below -4 or at least 15. Negative zero shows as "0".
+std::string generalText(double value, std::string_view separator);
+
+// The value in the pattern "0.########": at least one digit before the separator and at most
+// eight rounded digits after it (trailing zeros and a bare separator are left out). The value is
+// rounded from its exact binary expansion, ties away from zero.
+std::string patternText(double value, std::string_view separator);
+
+// Reads back a text in the form patternText writes, with the same separator.
+double patternTextToDouble(std::string_view text, std::string_view separator);
+
+// The description of the arithmetic error that produced a value that is not finite.
+std::string arithmeticErrorDescription(double failedResult);
+
+}  // namespace quil::runtime

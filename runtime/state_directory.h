@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace quil::runtime {
+
+// The user's state directory: xdgStateHome when it is an absolute path, else home followed by
+// "/.local/state" when home is an absolute path, else "" (unknown). Either may be null.
+std::string stateDirectoryFrom(const char* xdgStateHome, const char* home);
+
+// stateDirectoryFrom with $XDG_STATE_HOME and $HOME.
+std::string stateDirectory();
+
+// Whether a file or a directory exists at path (symbolic links followed).
+bool pathExists(const std::string& path);
+
+// Creates the directory and every missing parent, each with mode 0700 (less the umask), like
+// "mkdir -p". True when path is then a directory, also when it already was one; "" is true.
+bool makeDirectories(const std::string& path);
+
+}  // namespace quil::runtime

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the calculator in build/ and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh $(cat scripts/build-packages.txt)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUIL_WITH_TESTS=OFF -DQUIL_WITH_BENCHMARKS=OFF
+cmake --build build --parallel "$(nproc)" --target sevrondale-quilnorth
+exec build/app/sevrondale-quilnorth

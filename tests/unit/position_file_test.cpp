@@ -1,0 +1,254 @@
+#include "position/position_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using quil::position::isReachable;
+using quil::position::loadPosition;
+using quil::position::positionPath;
+using quil::position::savePosition;
+using quil::position::ScreenArea;
+using Bytes = std::vector<std::uint8_t>;
+
+// 1500.0f and 2250.5f, little-endian.
+const Bytes kLeft1500 = {0x00, 0x80, 0xBB, 0x44};
+const Bytes kTop2250Half = {0x00, 0xA8, 0x0C, 0x45};
+
+class PositionFileTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quil-test-XXXXXX");
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        path_ = positionPath(dir_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    static void writeFile(const std::string& path, const Bytes& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    static Bytes readFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static Bytes counting(std::size_t size) {
+        Bytes bytes(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            bytes[i] = static_cast<std::uint8_t>(0xA0 + i);
+        }
+        return bytes;
+    }
+    static Bytes withValues(Bytes bytes) {
+        std::copy(kLeft1500.begin(), kLeft1500.end(), bytes.begin());
+        std::copy(kTop2250Half.begin(), kTop2250Half.end(), bytes.begin() + 9);
+        return bytes;
+    }
+
+    std::string dir_;
+    std::string path_;
+    // Anchors a failed load must leave as they are.
+    float anchorX_ = -1.0f;
+    float anchorY_ = -2.0f;
+
+    void expectAnchorsUntouched() const {
+        EXPECT_EQ(anchorX_, -1.0f);
+        EXPECT_EQ(anchorY_, -2.0f);
+    }
+};
+
+TEST(PositionPathTest, NamesTheFileInTheDirectory) {
+    EXPECT_EQ(positionPath(""), "/quilnorth.dat");
+    EXPECT_EQ(positionPath("/"), "/quilnorth.dat");
+    EXPECT_EQ(positionPath("/home/ann/.local/state"), "/home/ann/.local/state/quilnorth.dat");
+    EXPECT_EQ(positionPath("/data/state/"), "/data/state/quilnorth.dat");
+}
+
+TEST_F(PositionFileTest, FirstSaveWritesThirteenBytesWithZerosBetweenTheValues) {
+    ASSERT_TRUE(savePosition(path_, 1500.0f, 2250.5f));
+
+    EXPECT_EQ(readFile(path_), withValues(Bytes(13, 0)));
+}
+
+TEST_F(PositionFileTest, LoadReadsBothValuesAndIgnoresTheBytesBetween) {
+    Bytes bytes = withValues(Bytes(13, 0xFF));
+    writeFile(path_, bytes);
+
+    ASSERT_TRUE(loadPosition(path_, anchorX_, anchorY_));
+    EXPECT_EQ(anchorX_, 1500.0f);
+    EXPECT_EQ(anchorY_, 2250.5f);
+    EXPECT_EQ(readFile(path_), bytes);
+}
+
+TEST_F(PositionFileTest, LongerFileKeepsItsLengthAndOtherBytes) {
+    writeFile(path_, counting(40));
+
+    ASSERT_TRUE(loadPosition(path_, anchorX_, anchorY_));
+    ASSERT_TRUE(savePosition(path_, 1500.0f, 2250.5f));
+
+    EXPECT_EQ(readFile(path_), withValues(counting(40)));
+}
+
+TEST_F(PositionFileTest, SaveReplacesEarlierValues) {
+    ASSERT_TRUE(savePosition(path_, -7.0f, 9.0f));
+    ASSERT_TRUE(savePosition(path_, 1500.0f, 2250.5f));
+
+    EXPECT_EQ(readFile(path_), withValues(Bytes(13, 0)));
+}
+
+class ShortFileTest : public PositionFileTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ShortFileTest, IsNotAppliedAndTheNextSaveCompletesIt) {
+    const std::size_t size = GetParam();
+    writeFile(path_, counting(size));
+
+    EXPECT_FALSE(loadPosition(path_, anchorX_, anchorY_));
+    expectAnchorsUntouched();
+    EXPECT_EQ(readFile(path_), counting(size));
+
+    ASSERT_TRUE(savePosition(path_, 1500.0f, 2250.5f));
+    Bytes expected(13, 0);
+    std::copy_n(counting(size).begin(), size, expected.begin());
+    EXPECT_EQ(readFile(path_), withValues(expected));
+    EXPECT_TRUE(loadPosition(path_, anchorX_, anchorY_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShortFileTest, testing::Values(0, 3, 4, 9, 12),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return "Bytes" + std::to_string(info.param);
+                         });
+
+TEST_F(PositionFileTest, MissingFileIsNotLoadedNorCreated) {
+    EXPECT_FALSE(loadPosition(path_, anchorX_, anchorY_));
+    expectAnchorsUntouched();
+    EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
+TEST_F(PositionFileTest, DirectoryNamedLikeTheFileFailsBothWays) {
+    ASSERT_EQ(::mkdir(path_.c_str(), 0700), 0);
+
+    EXPECT_FALSE(loadPosition(path_, anchorX_, anchorY_));
+    expectAnchorsUntouched();
+    EXPECT_FALSE(savePosition(path_, 1500.0f, 2250.5f));
+    EXPECT_TRUE(std::filesystem::is_directory(path_));
+}
+
+TEST_F(PositionFileTest, FileInPlaceOfTheDirectoryFailsBothWays) {
+    writeFile(dir_ + "/state", {1, 2});
+    const std::string path = positionPath(dir_ + "/state");
+
+    EXPECT_FALSE(savePosition(path, 1500.0f, 2250.5f));
+    EXPECT_FALSE(loadPosition(path, anchorX_, anchorY_));
+    expectAnchorsUntouched();
+    EXPECT_EQ(readFile(dir_ + "/state"), (Bytes{1, 2}));
+}
+
+TEST_F(PositionFileTest, SaveCreatesTheMissingDirectoriesOwnerOnly) {
+    const mode_t previous = ::umask(022);
+    const std::string path = positionPath(dir_ + "/home/.local/state");
+    const bool saved = savePosition(path, 1500.0f, 2250.5f);
+    ::umask(previous);
+
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(readFile(path), withValues(Bytes(13, 0)));
+    for (const char* level : {"/home", "/home/.local", "/home/.local/state"}) {
+        SCOPED_TRACE(level);
+        struct stat status {};
+        ASSERT_EQ(::stat((dir_ + level).c_str(), &status), 0);
+        EXPECT_TRUE(S_ISDIR(status.st_mode));
+        EXPECT_EQ(status.st_mode & 07777, 0700u);
+    }
+}
+
+struct RoundTripCase {
+    const char* name;
+    std::uint32_t left;
+    std::uint32_t top;
+};
+
+class RoundTripTest : public PositionFileTest, public testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(RoundTripTest, KeepsEveryBit) {
+    const RoundTripCase& c = GetParam();
+    ASSERT_TRUE(savePosition(path_, std::bit_cast<float>(c.left), std::bit_cast<float>(c.top)));
+
+    ASSERT_TRUE(loadPosition(path_, anchorX_, anchorY_));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(anchorX_), c.left);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(anchorY_), c.top);
+    EXPECT_EQ(readFile(path_).size(), 13u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundTripTest,
+    testing::Values(RoundTripCase{"Zeros", 0x00000000, 0x80000000},
+                    RoundTripCase{"OddTwips", 0x44BB8800, 0xC5610400},  // 1500.25, -3600.25
+                    RoundTripCase{"EveryByteDifferent", 0x12345678, 0x9ABCDEF0},
+                    RoundTripCase{"Extremes", 0x7F7FFFFF, 0xFF7FFFFF},
+                    RoundTripCase{"Subnormals", 0x00000001, 0x807FFFFF},
+                    RoundTripCase{"Infinities", 0x7F800000, 0xFF800000},
+                    RoundTripCase{"NaNsWithPayloads", 0x7FC12345, 0xFFE00001}),
+    [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+
+// Two screens side by side, the right one smaller and lower; a window of 4000 x 5000 twips.
+constexpr ScreenArea kScreens[] = {{0, 0, 28800, 15600}, {28800, 600, 19200, 14400}};
+constexpr double kWidth = 4000;
+constexpr double kHeight = 5000;
+
+struct ReachCase {
+    const char* name;
+    float left;
+    float top;
+    bool reachable;
+};
+
+class ReachableTest : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(ReachableTest, NeedsFiniteValuesAndSomeScreen) {
+    const ReachCase& c = GetParam();
+    EXPECT_EQ(isReachable(c.left, c.top, kWidth, kHeight, kScreens), c.reachable);
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ReachableTest,
+    testing::Values(ReachCase{"InsideFirstScreen", 1500, 2250, true},
+                    ReachCase{"PartlyPastTheLeftEdge", -3999, 100, true},
+                    ReachCase{"PartlyBelowTheBottom", 100, 15599, true},
+                    ReachCase{"AcrossBothScreens", 27000, 1000, true},
+                    ReachCase{"OnSecondScreenOnly", 30000, 10000, true},
+                    ReachCase{"TouchingTheLeftEdge", -4000, 100, false},
+                    ReachCase{"TouchingTheTopEdge", 100, -5000, false},
+                    ReachCase{"WhollyLeft", -10000, 100, false},
+                    ReachCase{"WhollyBelow", 100, 20000, false},
+                    ReachCase{"AboveTheLowerSecondScreen", 30000, -4500, false},
+                    ReachCase{"BelowTheLowerSecondScreen", 30000, 15000, false},
+                    ReachCase{"FarAway", 3e38f, -3e38f, false},
+                    ReachCase{"NaNLeft", kNaN, 100, false}, ReachCase{"NaNTop", 100, kNaN, false},
+                    ReachCase{"InfiniteLeft", kInf, 100, false},
+                    ReachCase{"NegativeInfiniteTop", 100, -kInf, false}),
+    [](const testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
+
+TEST(ReachableWithoutScreensTest, IsNeverReachable) {
+    EXPECT_FALSE(isReachable(1500, 2250, kWidth, kHeight, {}));
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "runtime/text_edit.h"
+
+#include <gtest/gtest.h>
+
+namespace quil::runtime {
+namespace {
+
+TEST(ReplaceAll, ReplacesEveryOccurrence) {
+    EXPECT_EQ(replaceAll("1,2,3", ",", "."), "1.2.3");
+    EXPECT_EQ(replaceAll(",,", ",", "."), "..");
+    EXPECT_EQ(replaceAll("2\u066B5", "\u066B", "."), "2.5");
+    EXPECT_EQ(replaceAll("abc", "", "."), "abc");
+    EXPECT_EQ(replaceAll("", ",", "."), "");
+}
+
+TEST(WithoutLastCharacter, RemovesOneWholeCharacter) {
+    EXPECT_EQ(withoutLastCharacter("12,5"), "12,");
+    EXPECT_EQ(withoutLastCharacter("5"), "");
+    EXPECT_EQ(withoutLastCharacter(""), "");
+    EXPECT_EQ(withoutLastCharacter("2\u066B"), "2");
+    EXPECT_EQ(withoutLastCharacter("\u20AC"), "");
+    EXPECT_EQ(withoutLastCharacter("1\U0001F600"), "1");
+}
+
+}  // namespace
+}  // namespace quil::runtime
