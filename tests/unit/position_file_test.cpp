@@ -141,6 +141,20 @@ TEST_F(PositionFileTest, MissingFileIsNotLoadedNorCreated) {
     EXPECT_FALSE(std::filesystem::exists(path_));
 }
 
+TEST_F(PositionFileTest, ReadOnlyFileLoadsButIsNotSaved) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root may write any file";
+    }
+    const Bytes bytes = withValues(Bytes(13, 0));
+    writeFile(path_, bytes);
+    ASSERT_EQ(::chmod(path_.c_str(), 0400), 0);
+
+    ASSERT_TRUE(loadPosition(path_, anchorX_, anchorY_));
+    EXPECT_EQ(anchorX_, 1500.0f);
+    EXPECT_FALSE(savePosition(path_, -7.0f, 9.0f));
+    EXPECT_EQ(readFile(path_), bytes);
+}
+
 TEST_F(PositionFileTest, DirectoryNamedLikeTheFileFailsBothWays) {
     ASSERT_EQ(::mkdir(path_.c_str(), 0700), 0);
 
