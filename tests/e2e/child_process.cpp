@@ -1,0 +1,117 @@
+#include "child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "c_strings.h"
+#include "wait_until.h"
+
+namespace quil::e2e {
+
+namespace {
+
+int openLog(const std::string& path) {
+    const char* target = path.empty() ? "/dev/null" : path.c_str();
+    return ::open(target, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+}
+
+// Runs in the child between fork and exec: async-signal-safe calls only.
+[[noreturn]] void becomeChild(char** argv, char** envp, int logFd, int inheritedFd) {
+    const int nullFd = ::open("/dev/null", O_RDONLY);
+    if (nullFd < 0 || ::dup2(nullFd, STDIN_FILENO) < 0 || ::dup2(logFd, STDOUT_FILENO) < 0 ||
+        ::dup2(logFd, STDERR_FILENO) < 0) {
+        ::_exit(126);
+    }
+    if (inheritedFd >= 0 && ::fcntl(inheritedFd, F_SETFD, 0) < 0) {
+        ::_exit(126);
+    }
+    ::execvpe(argv[0], argv, envp);
+    ::_exit(127);
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const SpawnSpec& spec) {
+    std::vector<std::string> argv = spec.argv;
+    std::vector<std::string> environment = spec.environment;
+    std::vector<char*> argvPointers = cStrings(argv);
+    std::vector<char*> envPointers = cStrings(environment);
+    const int logFd = openLog(spec.logPath);
+    if (logFd < 0) {
+        throw std::runtime_error("cannot open the log " + spec.logPath);
+    }
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        becomeChild(argvPointers.data(), envPointers.data(), logFd, spec.inheritedFd);
+    }
+    ::close(logFd);
+    if (pid_ < 0) {
+        throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
+    }
+}
+
+ChildProcess::~ChildProcess() {
+    stop();
+}
+
+bool ChildProcess::reap() {
+    if (status_) {
+        return true;
+    }
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = status;
+    }
+    return status_.has_value();
+}
+
+bool ChildProcess::running() {
+    return !reap();
+}
+
+std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout) {
+    waitUntil([this] { return reap(); }, timeout);
+    return status_;
+}
+
+void ChildProcess::signal(int signalNumber) {
+    if (!status_) {
+        ::kill(pid_, signalNumber);
+    }
+}
+
+void ChildProcess::stop(std::chrono::milliseconds grace) {
+    if (reap()) {
+        return;
+    }
+    ::kill(pid_, SIGTERM);
+    if (waitForExit(grace)) {
+        return;
+    }
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    if (::waitpid(pid_, &status, 0) == pid_) {
+        status_ = status;
+    }
+}
+
+std::string describeExit(const std::optional<int>& waitStatus) {
+    if (!waitStatus) {
+        return "running";
+    }
+    if (WIFEXITED(*waitStatus)) {
+        return "exit " + std::to_string(WEXITSTATUS(*waitStatus));
+    }
+    if (WIFSIGNALED(*waitStatus)) {
+        return "signal " + std::to_string(WTERMSIG(*waitStatus));
+    }
+    return "status " + std::to_string(*waitStatus);
+}
+
+}  // namespace quil::e2e

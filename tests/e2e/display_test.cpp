@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "face.h"
+#include "pointer.h"
+#include "program_test.h"
+#include "wait_until.h"
+
+namespace quil::e2e {
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kTextColour = 0x000040;
+
+std::uint32_t brightness(std::uint32_t rgb) {
+    return (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF);
+}
+
+int channelDistance(std::uint32_t a, std::uint32_t b) {
+    int largest = 0;
+    for (int shift : {16, 8, 0}) {
+        const int d = static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF);
+        largest = std::max(largest, d < 0 ? -d : d);
+    }
+    return largest;
+}
+
+// Clicks keys on the face and reads the display from screenshots.
+class DisplayTest : public ProgramTest {
+  protected:
+    void open(const std::string& locale = "en_US.UTF-8") {
+        window_ = launchWindow(locale);
+        ASSERT_FALSE(window_.empty());
+        blank_ = display();
+    }
+
+    Image display() const { return faceArea(window_, face::kDisplayInside); }
+
+    void click(char key) const {
+        pointer::clickAt(x(), onScreen(window_, face::keyRect(key).centre()));
+    }
+
+    // Clicks the keys one by one. Every key but an operator changes the display, and the next
+    // key is clicked once the change shows; an operator's effect shows with the key after it.
+    Image type(std::string_view keys) const {
+        Image shown = display();
+        for (const char key : keys) {
+            click(key);
+            if (std::string_view("+-*/").find(key) != std::string_view::npos) {
+                continue;
+            }
+            Image now;
+            if (!waitUntil([&] { return (now = display()) != shown; })) {
+                ADD_FAILURE() << "the display did not change after key " << key << " of " << keys;
+                return now;
+            }
+            shown = now;
+        }
+        return shown;
+    }
+
+    std::string window_;
+    Image blank_;
+};
+
+TEST_F(DisplayTest, OpensEmptyAndShowsADigitAtItsRightEnd) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (const std::uint32_t pixel : blank_.pixels) {
+        ASSERT_EQ(pixel, kWhite) << "the display is not empty at start";
+    }
+    const Image five = type("5");
+    std::uint32_t darkest = kWhite;
+    for (int y = 0; y < five.height; ++y) {
+        for (int x = 0; x < five.width; ++x) {
+            const std::uint32_t pixel = five.at({x, y});
+            if (brightness(pixel) < 0x180) {
+                EXPECT_GT(x, five.width * 3 / 4) << "text pixel away from the right end";
+            }
+            if (brightness(pixel) < brightness(darkest)) {
+                darkest = pixel;
+            }
+        }
+    }
+    EXPECT_LE(channelDistance(darkest, kTextColour), 0x20) << std::hex << darkest;
+}
+
+struct KeyCase {
+    const char* name;
+    const char* locale;
+    const char* keys;
+    const char* reference;  // typed on the same display: digits, comma and backspace only
+    bool sameAsReference;
+};
+
+class KeySequenceTest : public DisplayTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeySequenceTest, ShowsWhatTheReferenceEntryShows) {
+    const KeyCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open(c.locale));
+    const Image reference = type(c.reference);
+    if (reference != blank_) {
+        click('C');
+        ASSERT_TRUE(waitUntil([&] { return display() == blank_; })) << "C left the display";
+    }
+    if (c.sameAsReference) {
+        type(c.keys);
+        EXPECT_TRUE(waitUntil([&] { return display() == reference; }))
+            << c.keys << " does not show like " << c.reference;
+    } else {
+        const Image shown = type(c.keys);
+        EXPECT_NE(shown, reference) << c.keys << " shows like " << c.reference;
+        EXPECT_NE(shown, blank_);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeySequenceTest,
+    testing::Values(KeyCase{"SumOfTwoDigits", "en_US.UTF-8", "2+3=", "5", true},
+                    KeyCase{"BackspaceDropsTheLastDigit", "en_US.UTF-8", "12<", "1", true},
+                    KeyCase{"ClearEmptiesTheDisplay", "en_US.UTF-8", "75C", "", true},
+                    KeyCase{"SecondOperatorFinishesTheFirst", "en_US.UTF-8", "6*7-2=", "40", true},
+                    KeyCase{"QuotientWithDecimals", "de_DE.UTF-8", "1/4=", "0,25", true},
+                    KeyCase{"GermanResultUsesTheComma", "de_DE.UTF-8", "1,5+1=", "2,5", true},
+                    KeyCase{"EnglishResultUsesThePoint", "en_US.UTF-8", "1,5+1=", "2,5", false}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quil::e2e

@@ -1,0 +1,139 @@
+#include "program_test.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "pointer.h"
+#include "wait_until.h"
+
+namespace quil::e2e {
+
+namespace {
+
+std::string programLog(const std::filesystem::path& dir, std::size_t number) {
+    return (dir / ("program-" + std::to_string(number) + ".log")).string();
+}
+
+}  // namespace
+
+void ProgramTest::SetUp() {
+    temp_ = std::make_unique<TempTree>();
+    home_ = temp_->makeDirectory("home", 0700);
+    runtime_ = temp_->makeDirectory("runtime", 0700);
+    state_ = temp_->makeDirectory("state", 0700);
+    x_ = std::make_unique<XSession>(temp_->makeDirectory("x"));
+}
+
+void ProgramTest::TearDown() {
+    for (auto it = programs_.rbegin(); it != programs_.rend(); ++it) {
+        (*it)->stop();
+    }
+    if (HasFailure()) {
+        printLogs();
+    }
+    programs_.clear();
+    x_.reset();
+    temp_.reset();
+}
+
+void ProgramTest::printLogs() const {
+    for (std::size_t i = 0; i < programs_.size(); ++i) {
+        std::ifstream in(programLog(workDir(), i));
+        const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!log.empty()) {
+            std::cerr << "--- output of start " << i << " ---\n" << log << '\n';
+        }
+    }
+}
+
+std::vector<std::string> ProgramTest::programEnvironment(const std::string& locale) const {
+    std::vector<std::string> environment = x_->environment();
+    std::erase_if(environment, [](const std::string& entry) {
+        return entry.starts_with("HOME=") || entry.starts_with("LC_ALL=");
+    });
+    environment.insert(environment.end(),
+                       {"HOME=" + home_.string(), "XDG_RUNTIME_DIR=" + runtime_.string(),
+                        "XDG_STATE_HOME=" + state_.string(), "QT_QPA_PLATFORM=xcb",
+                        "LANG=" + locale, "LC_ALL=" + locale});
+    // Sanitizer builds run here too and keep their settings.
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(name)) {
+            environment.push_back(std::string(name) + "=" + value);
+        }
+    }
+    return environment;
+}
+
+ChildProcess& ProgramTest::launch(const std::string& locale) {
+    const std::string log = programLog(workDir(), programs_.size());
+    programs_.push_back(std::make_unique<ChildProcess>(
+        SpawnSpec{{QUIL_PROGRAM_PATH}, programEnvironment(locale), log}));
+    return *programs_.back();
+}
+
+std::string ProgramTest::waitForWindow(const ChildProcess& program) {
+    std::string window;
+    const bool managed = waitUntil([&] {
+        const auto windows = visibleWindows(*x_, {"--pid", std::to_string(program.pid())});
+        window = windows.empty() ? "" : windows.front();
+        return !window.empty() && !property(*x_, window, "_NET_FRAME_EXTENTS").empty();
+    });
+    if (!managed) {
+        ADD_FAILURE() << "no managed window of pid " << program.pid();
+        return {};
+    }
+    return window;
+}
+
+std::string ProgramTest::launchWindow(const std::string& locale) {
+    return waitForWindow(launch(locale));
+}
+
+std::optional<Point> ProgramTest::placeOf(const std::string& window) const {
+    const auto info = windowInfo(*x_, window);
+    if (!info) {
+        return std::nullopt;
+    }
+    return info->absolute;
+}
+
+bool ProgramTest::waitForPlace(const std::string& window, Point place) const {
+    return waitUntil([&] { return placeOf(window) == place; });
+}
+
+Point ProgramTest::onScreen(const std::string& window, Point onFace) const {
+    return placeOf(window).value_or(Point{}) + onFace;
+}
+
+bool ProgramTest::dragBy(const std::string& window, Point handle, Point travel) const {
+    const Point place = placeOf(window).value_or(Point{});
+    const Point start = place + handle;
+    pointer::moveTo(*x_, start);
+    pointer::press(*x_, 1);
+    bool followed = true;
+    for (const Point step : pointer::stepsOf(start, travel, 4)) {
+        pointer::moveTo(*x_, step);
+        followed = followed && waitForPlace(window, place + (step - start));
+    }
+    pointer::release(*x_, 1);
+    return followed;
+}
+
+Image ProgramTest::screenshot() const {
+    const ToolResult dump = x_->run({"xwd", "-root", "-silent"});
+    auto image = parseXwd(dump.output);
+    if (!image) {
+        ADD_FAILURE() << "xwd gave no readable screenshot";
+        return Image{1024, 768, std::vector<std::uint32_t>(1024 * 768)};
+    }
+    return *image;
+}
+
+Image ProgramTest::faceArea(const std::string& window, const Rect& onFace) const {
+    const Point corner = onScreen(window, {onFace.x, onFace.y});
+    return crop(screenshot(), {corner.x, corner.y, onFace.width, onFace.height});
+}
+
+}  // namespace quil::e2e

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "geometry.h"
+#include "temp_tree.h"
+#include "x_query.h"
+#include "x_session.h"
+#include "xwd_image.h"
+
+namespace quil::e2e {
+
+// Each test gets its own X server with openbox, its own home, runtime and state directories,
+// and starts the calculator in them. Every process it starts ends with the test.
+class ProgramTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the calculator with LANG and LC_ALL set to the locale.
+    ChildProcess& launch(const std::string& locale = "en_US.UTF-8");
+    // The program's mapped window once the window manager manages it, "" (and a failure) when
+    // it does not appear.
+    std::string waitForWindow(const ChildProcess& program);
+    // Starts the calculator and waits for its window.
+    std::string launchWindow(const std::string& locale = "en_US.UTF-8");
+
+    // The upper-left corner of the window's client area on the screen.
+    std::optional<Point> placeOf(const std::string& window) const;
+    // Waits until the client area's upper-left corner is at the place.
+    bool waitForPlace(const std::string& window, Point place) const;
+    // A point of the window's face on the screen.
+    Point onScreen(const std::string& window, Point onFace) const;
+    // A left-button drag from the handle (a point of the face) by the travel, in steps, each
+    // waited for until the window has followed; tells whether it followed every step.
+    bool dragBy(const std::string& window, Point handle, Point travel) const;
+
+    Image screenshot() const;
+    // The part of a screenshot that shows the area of the window's face.
+    Image faceArea(const std::string& window, const Rect& onFace) const;
+    std::filesystem::path positionFile() const { return state_ / "quilnorth.dat"; }
+    const XSession& x() const { return *x_; }
+    const std::filesystem::path& workDir() const { return temp_->root(); }
+
+  private:
+    std::vector<std::string> programEnvironment(const std::string& locale) const;
+    void printLogs() const;
+
+    std::unique_ptr<TempTree> temp_;
+    std::filesystem::path home_;
+    std::filesystem::path runtime_;
+    std::filesystem::path state_;
+    std::unique_ptr<XSession> x_;
+    std::vector<std::unique_ptr<ChildProcess>> programs_;
+};
+
+}  // namespace quil::e2e

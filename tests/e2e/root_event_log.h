@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "child_process.h"
+#include "x_session.h"
+
+namespace quil::e2e {
+
+// Records what happens to the root window's children (xev): a window that anyone maps shows as
+// a MapNotify of it or of the frame the window manager puts around it.
+class RootEventLog {
+  public:
+    RootEventLog(const XSession& x, const std::filesystem::path& logPath);
+
+    // Returns once xev reports events: changes a property of the root window until it is seen.
+    bool waitUntilListening();
+    // Ends xev and returns all it wrote.
+    std::string finish();
+
+  private:
+    std::string text() const;
+
+    const XSession& x_;
+    std::filesystem::path logPath_;
+    std::unique_ptr<ChildProcess> xev_;
+};
+
+}  // namespace quil::e2e

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geometry.h"
+#include "x_session.h"
+
+namespace quil::e2e {
+
+// What xwininfo tells about one window.
+struct WindowInfo {
+    Point absolute;  // upper-left corner of the window's inside on the screen
+    Point relative;  // to its parent
+    int width = 0;
+    int height = 0;
+    bool overrideRedirect = false;
+    bool viewable = false;
+};
+
+std::optional<WindowInfo> parseWindowInfo(const std::string& xwininfoOutput);
+std::optional<WindowInfo> windowInfo(const XSession& x, const std::string& window);
+
+// The ids of the viewable windows that "xdotool search" finds with the given criteria.
+std::vector<std::string> visibleWindows(const XSession& x,
+                                        const std::vector<std::string>& criteria);
+
+// The value of a property as xprop shows it after "=", "" when the window has none.
+std::string property(const XSession& x, const std::string& window, const std::string& name);
+
+// The window's ancestor that is a child of the root window: the window manager's frame.
+std::string topLevelAncestor(const XSession& x, const std::string& window);
+
+}  // namespace quil::e2e

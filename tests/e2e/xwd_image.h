@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "geometry.h"
+
+namespace quil::e2e {
+
+// A screenshot as 0xRRGGBB values, row by row.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t at(Point p) const {
+        return pixels[static_cast<std::size_t>(p.y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(p.x)];
+    }
+    bool operator==(const Image&) const = default;
+};
+
+// Reads what "xwd" writes for a ZPixmap of 24 or 32 bits per pixel with true colour; nothing
+// for any other dump.
+std::optional<Image> parseXwd(std::string_view dump);
+
+// The part of the image inside the rectangle; black where the rectangle leaves the image.
+Image crop(const Image& image, const Rect& area);
+
+}  // namespace quil::e2e

@@ -1,0 +1,203 @@
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "form_fixture.h"
+#include "position/position_file.h"
+
+namespace quil::window::test {
+namespace {
+
+struct SequenceCase {
+    const char* name;
+    const char* separator;
+    std::vector<const char*> keys;
+    const char* display;
+};
+
+class KeySequenceTest : public FormTest, public testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(KeySequenceTest, ShowsTheEnginesDisplay) {
+    openForm(GetParam().separator);
+    for (const char* key : GetParam().keys) {
+        click(key);
+    }
+    EXPECT_EQ(display(), QString::fromUtf8(GetParam().display));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, KeySequenceTest,
+    testing::Values(
+        SequenceCase{"EveryDigit",
+                     ",",
+                     {"Command1_1", "Command1_2", "Command1_3", "Command1_4", "Command1_5",
+                      "Command1_6", "Command1_7", "Command1_8", "Command1_9", "Command1_0"},
+                     "1234567890"},
+        SequenceCase{"Comma", ",", {"Command1_3", "Command8", "Command1_5"}, "3,5"},
+        SequenceCase{"Backspace", ",", {"Command1_1", "Command1_2", "Command2"}, "1"},
+        SequenceCase{"Clear", ",", {"Command1_1", "Command1_2", "Command7"}, ""},
+        SequenceCase{"Add", ",", {"Command1_5", "Command3_4", "Command1_3", "Command9"}, "8"},
+        SequenceCase{"Subtract", ",", {"Command1_5", "Command3_3", "Command1_8", "Command9"}, "-3"},
+        SequenceCase{"Multiply", ",", {"Command1_6", "Command3_2", "Command1_7", "Command9"}, "42"},
+        SequenceCase{
+            "DivideWithComma", ",", {"Command1_7", "Command3_1", "Command1_2", "Command9"}, "3,5"},
+        SequenceCase{
+            "DivideWithPoint", ".", {"Command1_7", "Command3_1", "Command1_2", "Command9"}, "3.5"},
+        SequenceCase{"SecondOperatorFinishesTheFirst",
+                     ",",
+                     {"Command1_2", "Command3_4", "Command1_3", "Command3_2"},
+                     "5"},
+        SequenceCase{"OperatorOnEmptyDisplayStartsANegativeNumber",
+                     ",",
+                     {"Command3_3", "Command1_4"},
+                     "-4"}),
+    [](const testing::TestParamInfo<SequenceCase>& info) { return info.param.name; });
+
+struct FocusCase {
+    const char* name;
+    std::vector<const char*> before;
+    const char* key;
+    const char* focus;
+};
+
+class KeyFocusTest : public FormTest, public testing::WithParamInterface<FocusCase> {};
+
+TEST_P(KeyFocusTest, FocusGoesToTheSinkUnlessTheEngineSaysStay) {
+    openForm();
+    for (const char* key : GetParam().before) {
+        click(key);
+    }
+    click(GetParam().key);
+    EXPECT_EQ(focusName(), GetParam().focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, KeyFocusTest,
+    testing::Values(FocusCase{"Digit", {}, "Command1_7", "Text2"},
+                    FocusCase{"Comma", {"Command1_1"}, "Command8", "Text2"},
+                    FocusCase{"Backspace", {"Command1_1"}, "Command2", "Text2"},
+                    FocusCase{"Clear", {"Command1_1"}, "Command7", "Text2"},
+                    FocusCase{"Operator", {"Command1_1"}, "Command3_2", "Text2"},
+                    FocusCase{"OperatorOnEmptyDisplayStays", {}, "Command3_3", "Command3_3"},
+                    FocusCase{
+                        "Equals", {"Command1_1", "Command3_4", "Command1_2"}, "Command9", "Text2"}),
+    [](const testing::TestParamInfo<FocusCase>& info) { return info.param.name; });
+
+class FormBindingsTest : public FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        openForm();
+    }
+};
+
+// Runs the action on the message box once one is up, while this object lives.
+class OnMessageBox {
+  public:
+    explicit OnMessageBox(std::function<void(QMessageBox&)> action) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, action] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                timer_.stop();
+                action(*box);
+            }
+        });
+        timer_.start(0);
+    }
+
+  private:
+    QTimer timer_;
+};
+
+struct SeenMessage {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString displayMeanwhile;
+};
+
+TEST_F(FormBindingsTest, DivisionByZeroShowsItsMessageAndKeepsTheFocus) {
+    clickAll({"Command1_5", "Command3_1", "Command1_0"});
+    SeenMessage seen;
+    const OnMessageBox answer([&](QMessageBox& box) {
+        seen = {true, box.windowTitle(), box.text(), box.standardButtons(), box.icon(), display()};
+        box.accept();
+    });
+    click("Command9");
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, "sevrondale-quilnorth");
+    EXPECT_EQ(seen.text, "Dzielenie przez zero.");
+    EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.displayMeanwhile, "0");
+    EXPECT_EQ(display(), "");
+    EXPECT_EQ(focusName(), "Command9");
+}
+
+TEST_F(FormBindingsTest, ClosingWhileAMessageIsUpEndsTheMessageAndSavesThePosition) {
+    clickAll({"Command1_5", "Command3_1", "Command1_0"});
+    bool closed = false;
+    bool messageStayed = true;
+    const OnMessageBox closeForm([&](QMessageBox& box) {
+        closed = form_->close();
+        messageStayed = box.isVisible();
+        box.accept();
+    });
+    click("Command9");
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(messageStayed);
+    EXPECT_FALSE(form_->isVisible());
+    float left = 0;
+    float top = 0;
+    EXPECT_TRUE(position::loadPosition(positionPath(), left, top));
+}
+
+TEST_F(FormBindingsTest, ClickInTheDisplayMovesTheFocusToTheSink) {
+    QTest::mouseClick(&control("Text1"), Qt::LeftButton, {}, QPoint(30, 10));
+    EXPECT_EQ(focusName(), "Text2");
+}
+
+TEST_F(FormBindingsTest, ShowingTheWindowMovesTheFocusToTheSink) {
+    EXPECT_EQ(focusName(), "Text2");
+    control("Command1_1").setFocus();
+    form_->hide();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    EXPECT_EQ(focusName(), "Text2");
+}
+
+TEST_F(FormBindingsTest, OnlySpacePressesAFocusedKey) {
+    const struct {
+        const char* what;
+        Qt::Key key;
+        const char* display;
+    } cases[] = {{"Return", Qt::Key_Return, ""},
+                 {"Enter", Qt::Key_Enter, ""},
+                 {"Escape", Qt::Key_Escape, ""},
+                 {"Space", Qt::Key_Space, "5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget& key = control("Command1_5");
+        key.setFocus();
+        QTest::keyClick(&key, c.key);
+        EXPECT_EQ(display(), c.display);
+    }
+}
+
+TEST_F(FormBindingsTest, DisplayTextIsReadableThroughAccessibility) {
+    clickAll({"Command1_4", "Command8", "Command1_2"});
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control("Text1"));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Value), "4,2");
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    EXPECT_EQ(accessible->textInterface()->text(0, 3), "4,2");
+}
+
+}  // namespace
+}  // namespace quil::window::test

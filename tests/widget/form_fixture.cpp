@@ -1,0 +1,59 @@
+#include "form_fixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <string_view>
+
+namespace quil::window::test {
+
+void FormTest::SetUp() {
+    ASSERT_TRUE(stateDirectory_.isValid());
+}
+
+void FormTest::TearDown() {
+    form_.reset();
+    QApplication::processEvents();
+}
+
+void FormTest::openForm(std::string separator) {
+    form_ = std::make_unique<Form1>(std::move(separator), stateDirectory_.path().toStdString());
+    form_->start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+}
+
+QWidget& FormTest::control(const char* name) const {
+    if (std::string_view(name) == "Form1") {
+        return *form_;
+    }
+    auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+        throw std::runtime_error(std::string("no control ") + name);
+    }
+    return *widget;
+}
+
+QString FormTest::display() const {
+    return control<QLineEdit>("Text1").text();
+}
+
+QString FormTest::focusName() const {
+    const QWidget* focused = form_->focusWidget();
+    return focused == nullptr ? QStringLiteral("(none)") : focused->objectName();
+}
+
+void FormTest::click(const char* key) const {
+    QTest::mouseClick(&control(key), Qt::LeftButton);
+}
+
+void FormTest::clickAll(std::initializer_list<const char*> keys) const {
+    for (const char* key : keys) {
+        click(key);
+    }
+}
+
+std::string FormTest::positionPath() const {
+    return stateDirectory_.filePath(QStringLiteral("quilnorth.dat")).toStdString();
+}
+
+}  // namespace quil::window::test

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "window/form1.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace quil::window::test {
+
+// A shown and active Form1 whose position file lives in a folder of its own.
+class FormTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the form and runs its start; the display shows numbers with the given separator.
+    void openForm(std::string separator = ",");
+
+    // The control of that name; "Form1" is the form itself.
+    QWidget& control(const char* name) const;
+    template <class T>
+    T& control(const char* name) const {
+        auto* typed = qobject_cast<T*>(&control(name));
+        if (typed == nullptr) {
+            throw std::runtime_error(std::string("no control of that kind: ") + name);
+        }
+        return *typed;
+    }
+
+    QString display() const;
+    // The control that has, or gets back on activation, the form's keyboard focus.
+    QString focusName() const;
+    void click(const char* key) const;
+    void clickAll(std::initializer_list<const char*> keys) const;
+    std::string positionPath() const;
+
+    QTemporaryDir stateDirectory_;
+    std::unique_ptr<Form1> form_;
+};
+
+}  // namespace quil::window::test

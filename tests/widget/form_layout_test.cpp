@@ -1,0 +1,186 @@
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QTest>
+#include <vector>
+
+#include "form_fixture.h"
+
+namespace quil::window::test {
+namespace {
+
+struct ControlCase {
+    const char* name;
+    QRect pixels;   // at 96 dots per inch
+    double points;  // 0: the default font
+    bool bold;
+};
+
+const ControlCase kControls[] = {
+    {"Command9", {224, 133, 36, 29}, 17.25, true},  {"Command8", {224, 98, 36, 29}, 13.5, true},
+    {"Command7", {224, 63, 36, 29}, 9.75, true},    {"Command3_4", {182, 63, 36, 29}, 17.25, true},
+    {"Command3_3", {140, 63, 36, 29}, 17.25, true}, {"Command3_2", {98, 63, 36, 29}, 17.25, true},
+    {"Command3_1", {56, 63, 36, 29}, 12, true},     {"Command2", {14, 63, 36, 29}, 13.5, true},
+    {"Command1_1", {14, 98, 36, 29}, 12, true},     {"Command1_2", {56, 98, 36, 29}, 12, true},
+    {"Command1_3", {98, 98, 36, 29}, 12, true},     {"Command1_4", {140, 98, 36, 29}, 12, true},
+    {"Command1_5", {182, 98, 36, 29}, 12, true},    {"Command1_6", {14, 133, 36, 29}, 12, true},
+    {"Command1_7", {56, 133, 36, 29}, 12, true},    {"Command1_8", {98, 133, 36, 29}, 12, true},
+    {"Command1_9", {140, 133, 36, 29}, 12, true},   {"Command1_0", {182, 133, 36, 29}, 12, true},
+    {"Text1", {14, 21, 246, 35}, 17.25, false},     {"Text2", {84, 34, 16, 12}, 0, false},
+    {"Image1", {0, 3, 20, 20}, 0, false},           {"zam", {259, 3, 12, 12}, 0, false},
+    {"Label1", {21, 3, 169, 15}, 8.25, true},
+};
+
+class FormLayoutTest : public FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        openForm();
+        ASSERT_EQ(form_->logicalDpiX(), 96);
+        ASSERT_EQ(form_->logicalDpiY(), 96);
+    }
+};
+
+TEST_F(FormLayoutTest, WindowIsAFixedFramelessClientAreaOf275By175) {
+    EXPECT_EQ(form_->objectName(), "Form1");
+    EXPECT_EQ(form_->size(), QSize(275, 175));
+    EXPECT_EQ(form_->frameGeometry(), form_->geometry());
+    EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
+    EXPECT_TRUE(form_->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form_->windowType(), Qt::Window);  // Qt::Tool would keep the program from ending
+}
+
+TEST_F(FormLayoutTest, EveryControlHasItsPlaceAndFont) {
+    for (const ControlCase& c : kControls) {
+        SCOPED_TRACE(c.name);
+        const QWidget& widget = control(c.name);
+        EXPECT_EQ(widget.geometry(), c.pixels);
+        if (c.points == 0) {
+            continue;
+        }
+        EXPECT_EQ(widget.font().pointSizeF(), c.points);
+        EXPECT_EQ(widget.font().bold(), c.bold);
+        EXPECT_FALSE(widget.font().italic() || widget.font().underline() ||
+                     widget.font().strikeOut());
+        EXPECT_EQ(QFontInfo(widget.font()).family(), "Liberation Sans");
+    }
+}
+
+TEST_F(FormLayoutTest, FacesAreBundled) {
+    for (const char* face :
+         {":/quil/fonts/LiberationSans-Regular.ttf", ":/quil/fonts/LiberationSans-Bold.ttf"}) {
+        SCOPED_TRACE(face);
+        QFile file(QString::fromLatin1(face));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(4) == QByteArray("\0\1\0\0", 4));  // a TrueType outline font
+    }
+}
+
+TEST_F(FormLayoutTest, ControlsAreStackedFrontToBack) {
+    const std::vector<QString> frontToBack{
+        "Command9",   "Command8",   "Command7",   "Command3_4", "Command3_3", "Command3_2",
+        "Command3_1", "Command2",   "Command1_9", "Command1_8", "Command1_7", "Command1_6",
+        "Command1_5", "Command1_4", "Command1_3", "Command1_2", "Command1_0", "Command1_1",
+        "Text1",      "Text2",      "Image1",     "zam",        "Label1"};
+    std::vector<QString> actual;
+    const QObjectList& children = form_->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if ((*it)->isWidgetType() && !(*it)->objectName().isEmpty()) {
+            actual.push_back((*it)->objectName());
+        }
+    }
+    EXPECT_EQ(actual, frontToBack);
+}
+
+TEST_F(FormLayoutTest, DisplayCoversTheSinkAndTheLogosCorner) {
+    const struct {
+        const char* what;
+        QPoint at;
+    } cases[] = {{"sink centre", {92, 40}}, {"logo corner", {16, 22}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QWidget* top = form_->childAt(c.at);
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->objectName(), "Text1");
+    }
+}
+
+TEST_F(FormLayoutTest, TabWalksTheTabOrderBothWays) {
+    const std::vector<QString> order{
+        "Text1",      "Text2",      "Command1_1", "Command1_0", "Command1_2", "Command1_3",
+        "Command1_4", "Command1_5", "Command1_6", "Command1_7", "Command1_8", "Command1_9",
+        "Command2",   "Command3_1", "Command3_2", "Command3_3", "Command3_4", "Command7",
+        "Command8",   "Command9",   "Text1"};
+    control("Text1").setFocus();
+    std::vector<QString> forward{focusName()};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward.push_back(focusName());
+    }
+    EXPECT_EQ(forward, order);
+
+    std::vector<QString> backward{focusName()};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backward.push_back(focusName());
+    }
+    EXPECT_EQ(backward, std::vector<QString>(order.rbegin(), order.rend()));
+}
+
+TEST_F(FormLayoutTest, PicturesAndTitleTakeNoFocus) {
+    for (const char* name : {"Image1", "zam", "Label1"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(control(name).focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST_F(FormLayoutTest, TextBoxesTakeNoTypingPastingOrContextMenu) {
+    QApplication::clipboard()->setText(QStringLiteral("77"));
+    for (const char* name : {"Text1", "Text2"}) {
+        SCOPED_TRACE(name);
+        auto& box = control<QLineEdit>(name);
+        EXPECT_TRUE(box.isReadOnly());
+        EXPECT_EQ(box.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_EQ(box.contextMenuPolicy(), Qt::PreventContextMenu);
+        EXPECT_FALSE(box.acceptDrops());
+        box.setFocus();
+        QTest::keyClicks(&box, QStringLiteral("12"));
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::mouseClick(&box, Qt::MiddleButton);
+        EXPECT_EQ(box.text(), "");
+    }
+}
+
+TEST_F(FormLayoutTest, KeysCarryCaptionsAndAccessibleNames) {
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* accessibleName;
+    } cases[] = {
+        {"Command1_0", "0", "0"}, {"Command1_1", "1", "1"}, {"Command1_2", "2", "2"},
+        {"Command1_3", "3", "3"}, {"Command1_4", "4", "4"}, {"Command1_5", "5", "5"},
+        {"Command1_6", "6", "6"}, {"Command1_7", "7", "7"}, {"Command1_8", "8", "8"},
+        {"Command1_9", "9", "9"}, {"Command8", "", ","},    {"Command2", "", "\u2190"},
+        {"Command7", "C", "C"},   {"Command3_1", "/", "/"}, {"Command3_2", "", "*"},
+        {"Command3_3", "", "-"},  {"Command3_4", "", "+"},  {"Command9", "=", "="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& key = control<QAbstractButton>(c.name);
+        EXPECT_EQ(key.text(), QString::fromUtf8(c.caption));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&key);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
+        EXPECT_EQ(accessible->role(), QAccessible::Button);
+        EXPECT_TRUE(key.isEnabled() && key.isVisible());
+        EXPECT_EQ(key.focusPolicy(), Qt::StrongFocus);
+    }
+}
+
+}  // namespace
+}  // namespace quil::window::test

@@ -1,0 +1,142 @@
+#include <QAbstractButton>
+#include <QImage>
+#include <QTest>
+
+#include "form_fixture.h"
+
+namespace quil::window::test {
+namespace {
+
+std::string hex(QRgb colour) {
+    return QString::number(colour & 0xFFFFFF, 16).rightJustified(6, '0').toUpper().toStdString();
+}
+
+class FormSkinTest : public FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        openForm();
+    }
+
+    QImage grabbed() const { return form_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // The colour at a place given in a control's own pixels.
+    QRgb pixelOf(const QImage& image, const char* name, QPoint inControl) const {
+        return image.pixel(control(name).mapTo(form_.get(), inControl)) & 0xFFFFFF;
+    }
+
+    bool controlShows(const char* name, QRgb colour) const {
+        const QImage image = grabbed();
+        const QRect area = control(name).geometry();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if ((image.pixel(x, y) & 0xFFFFFF) == colour) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(FormSkinTest, ColoursOfTheFace) {
+    const struct {
+        const char* what;
+        const char* control;
+        QPoint at;
+        QRgb colour;
+    } cases[] = {
+        {"background between display and keys", "Form1", {140, 60}, 0xFFE0C0},
+        {"background under the keypad", "Form1", {272, 172}, 0xFFE0C0},
+        {"background behind the title", "Label1", {160, 7}, 0xFFE0C0},
+        {"digit key fill", "Command1_1", {4, 4}, 0x80FF80},
+        {"digit key fill by the edge", "Command1_0", {31, 24}, 0x80FF80},
+        {"caption key fill", "Command7", {4, 4}, 0xD5D5D5},
+        {"picture key fill", "Command2", {3, 24}, 0xD5D5D5},
+        {"picture key picture ground", "Command3_4", {8, 5}, 0xD5D5D5},
+        {"equals key fill", "Command9", {4, 4}, 0xFFC080},
+        {"display", "Text1", {20, 10}, 0xFFFFFF},
+        {"close picture top edge", "zam", {5, 0}, 0xFEFEFC},
+        {"close picture left edge", "zam", {0, 6}, 0xFEFEFC},
+        {"close picture corner shared at the top right", "zam", {11, 0}, 0xFEFEFC},
+        {"close picture bottom edge", "zam", {5, 11}, 0x151423},
+        {"close picture right edge", "zam", {11, 6}, 0x151423},
+        {"close picture ground", "zam", {5, 1}, 0xBFB065},
+        {"close picture cross centre", "zam", {5, 5}, 0x18146F},
+        {"close picture cross centre", "zam", {5, 6}, 0x18146F},
+    };
+    const QImage image = grabbed();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(hex(pixelOf(image, c.control, c.at)), hex(c.colour));
+    }
+}
+
+TEST_F(FormSkinTest, PressedClosePictureIsSunkenWithTheCrossInPlace) {
+    QTest::mousePress(&control("zam"), Qt::LeftButton, {}, QPoint(6, 6));
+    const struct {
+        const char* what;
+        QPoint at;
+        QRgb colour;
+    } cases[] = {
+        {"top edge", {5, 0}, 0x44446F},
+        {"left edge", {0, 6}, 0x44446F},
+        {"corner shared at the top right", {11, 0}, 0xFEFEFC},
+        {"bottom edge", {5, 11}, 0xFEFEFC},
+        {"right edge", {11, 6}, 0xFEFEFC},
+        {"cross centre", {6, 6}, 0x18146F},
+    };
+    const QImage image = grabbed();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(hex(pixelOf(image, "zam", c.at)), hex(c.colour));
+    }
+    QTest::mouseRelease(&control("zam"), Qt::LeftButton, {}, QPoint(6, 6));
+}
+
+TEST_F(FormSkinTest, TextsHaveTheirColours) {
+    clickAll({"Command1_8", "Command1_8"});
+    const struct {
+        const char* control;
+        QRgb colour;
+    } cases[] = {{"Text1", 0x000040}, {"Label1", 0x000080}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_TRUE(controlShows(c.control, c.colour)) << hex(c.colour);
+    }
+}
+
+// The box around the dark pixels of a key's caption or picture, inside its focus frame.
+QRect inkBox(const QImage& key) {
+    QRect box;
+    for (int y = 5; y < key.height() - 5; ++y) {
+        for (int x = 5; x < key.width() - 5; ++x) {
+            if (qGray(key.pixel(x, y)) < 100) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+TEST_F(FormSkinTest, KeySinksWhilePressedAndItsFaceShiftsOnePixel) {
+    for (const char* name : {"Command1_5", "Command7", "Command3_4", "Command9"}) {
+        SCOPED_TRACE(name);
+        auto& key = control<QAbstractButton>(name);
+        const QImage up = key.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTest::mousePress(&key, Qt::LeftButton);
+        ASSERT_TRUE(key.isDown());
+        const QImage down = key.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTest::mouseRelease(&key, Qt::LeftButton);
+
+        ASSERT_FALSE(inkBox(up).isEmpty());
+        EXPECT_EQ(inkBox(down), inkBox(up).translated(1, 1));
+        const QPoint topLeft(0, 0);
+        const QPoint bottomRight(key.width() - 1, key.height() - 1);
+        EXPECT_GT(qGray(up.pixel(topLeft)), qGray(up.pixel(bottomRight)));      // raised
+        EXPECT_LT(qGray(down.pixel(topLeft)), qGray(down.pixel(bottomRight)));  // sunken
+    }
+}
+
+}  // namespace
+}  // namespace quil::window::test

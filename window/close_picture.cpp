@@ -1,0 +1,48 @@
+#include "window/close_picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "window/pictures.h"
+
+namespace quil::window {
+
+ClosePicture::ClosePicture(QWidget* parent)
+    : QWidget(parent),
+      normal_(closePicture(false, devicePixelRatioF())),
+      sunken_(closePicture(true, devicePixelRatioF())) {}
+
+void ClosePicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pressed_ ? sunken_ : normal_);
+}
+
+void ClosePicture::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        setPressed(true);
+    }
+}
+
+void ClosePicture::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void ClosePicture::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        setPressed(false);
+        emit released();
+    }
+}
+
+void ClosePicture::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void ClosePicture::setPressed(bool pressed) {
+    pressed_ = pressed;
+    update();
+}
+
+}  // namespace quil::window

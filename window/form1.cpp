@@ -1,0 +1,216 @@
+#include "window/form1.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+#include <utility>
+#include <vector>
+
+#include "position/position_file.h"
+#include "window/bevel.h"
+#include "window/close_picture.h"
+#include "window/drag.h"
+#include "window/form_layout.h"
+#include "window/key_button.h"
+#include "window/pictures.h"
+#include "window/taskbar_state.h"
+#include "window/text_box.h"
+
+namespace quil::window {
+
+Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      dpi_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())},
+      calculator_(std::move(decimalSeparator), *this),
+      stateDirectory_(std::move(stateDirectory)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowIcon(quil::window::windowIcon());
+    // The window is the client area itself: the window manager draws no frame around it.
+    setFixedSize(toPixels(kClientArea.width, dpi_.x), toPixels(kClientArea.height, dpi_.y));
+    controls_ = buildControls(*this, dpi_);
+    bindControls();
+}
+
+void Form1::start() {
+    loadPosition();
+    show();
+}
+
+void Form1::bindControls() {
+    const auto layouts = keyLayouts();
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const KeyLayout& layout = layouts[i];
+        connect(controls_.keys[i], &QAbstractButton::clicked, this,
+                [this, &layout] { runKey(layout); });
+    }
+    connect(controls_.text1, &TextBox::clicked, this, &Form1::focusStep);
+    connect(controls_.zam, &ClosePicture::released, this, &QWidget::close);
+    controls_.image1->installEventFilter(this);
+    controls_.label1->installEventFilter(this);
+}
+
+void Form1::runKey(const KeyLayout& key) {
+    const engine::Focus focus = perform(key);
+    controls_.text1->setText(QString::fromStdString(calculator_.state().displayText));
+    if (focus == engine::Focus::ToSink) {
+        focusStep();
+    }
+}
+
+engine::Focus Form1::perform(const KeyLayout& key) {
+    switch (key.action) {
+        case KeyAction::Digit:
+            return calculator_.digit(key.caption);
+        case KeyAction::Comma:
+            return calculator_.comma();
+        case KeyAction::Backspace:
+            return calculator_.backspace();
+        case KeyAction::Clear:
+            return calculator_.clear();
+        case KeyAction::Operator:
+            return calculator_.operatorKey(key.operatorIndex);
+        case KeyAction::Equals:
+            return calculator_.equals();
+    }
+    return engine::Focus::Stay;
+}
+
+void Form1::showMessage(std::string_view text) {
+    QMessageBox box(this);
+    box.setWindowTitle(QString::fromLatin1(kTitle));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    openMessage_ = &box;
+    box.exec();
+    // Not every window manager hands the focus back to a window kept off the taskbar.
+    if (isVisible()) {
+        activateWindow();
+    }
+}
+
+void Form1::focusStep() {
+    controls_.text2->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::loadPosition() {
+    positionPath_ = position::positionPath(stateDirectory_);
+    if (!position::loadPosition(positionPath_, anchorX_, anchorY_)) {
+        return;
+    }
+    std::vector<position::ScreenArea> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        screens.push_back({toTwips(area.x(), dpi_.x), toTwips(area.y(), dpi_.y),
+                           toTwips(area.width(), dpi_.x), toTwips(area.height(), dpi_.y)});
+    }
+    const QSize size = frameGeometry().size();
+    if (position::isReachable(anchorX_, anchorY_, toTwips(size.width(), dpi_.x),
+                              toTwips(size.height(), dpi_.y), screens)) {
+        move(toPixels(anchorX_, dpi_.x), toPixels(anchorY_, dpi_.y));
+    }
+}
+
+void Form1::savePosition() {
+    const QRect frame = frameGeometry();
+    anchorX_ = static_cast<float>(toTwips(frame.x(), dpi_.x));
+    anchorY_ = static_cast<float>(toTwips(frame.y(), dpi_.y));
+    position::savePosition(positionPath_, anchorX_, anchorY_);
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(kFormBack));
+    // The fixed dialog frame, drawn along the edge of the face; the logo lies over it.
+    drawBevel(painter, rect(), kRaised);
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Qt's own show comes before the native window is mapped, the one moment when its state
+    // may be set directly; window managers that leave such a window unfocused get asked.
+    if (!event->spontaneous() && windowHandle() != nullptr) {
+        keepOffTaskbar(*windowHandle());
+        QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);
+    }
+    focusStep();
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    focusStep();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    savePosition();
+    if (openMessage_) {
+        openMessage_->done(QMessageBox::Ok);
+    }
+    event->accept();
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+    pressHandle(*this, *event);
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    dragHandle(*this, *event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != controls_.image1 && watched != controls_.label1) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto& handle = static_cast<const QWidget&>(*watched);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            pressHandle(handle, static_cast<const QMouseEvent&>(*event));
+            return true;
+        case QEvent::MouseMove:
+            dragHandle(handle, static_cast<const QMouseEvent&>(*event));
+            return true;
+        case QEvent::MouseButtonRelease:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QPointF Form1::handleOrigin(const QWidget& handle) const {
+    return &handle == this ? QPointF(0, 0) : handle.mapTo(this, QPointF(0, 0));
+}
+
+void Form1::pressHandle(const QWidget& handle, const QMouseEvent& event) {
+    const QPointF inWindow = handle.mapTo(this, event.position());
+    const QPointF inHandle = inWindow - handleOrigin(handle);
+    placed_ = (event.globalPosition() - inWindow).toPoint();
+    left_ = static_cast<float>(toTwips(placed_.x(), dpi_.x));
+    top_ = static_cast<float>(toTwips(placed_.y(), dpi_.y));
+    anchorX_ = static_cast<float>(toTwips(inHandle.x(), dpi_.x));
+    anchorY_ = static_cast<float>(toTwips(inHandle.y(), dpi_.y));
+}
+
+void Form1::dragHandle(const QWidget& handle, const QMouseEvent& event) {
+    if (!dragsWindow(event.buttons(), windowState())) {
+        return;
+    }
+    // The pointer is measured from where the window was put last, not taken from the event's
+    // local position: on X11, events queued before a move took effect are still relative to
+    // the old place, and would throw the window too far.
+    const QPointF inHandle = event.globalPosition() - QPointF(placed_) - handleOrigin(handle);
+    left_ = draggedEdge(left_, static_cast<float>(toTwips(inHandle.x(), dpi_.x)), anchorX_);
+    top_ = draggedEdge(top_, static_cast<float>(toTwips(inHandle.y(), dpi_.y)), anchorY_);
+    placed_ = QPoint(toPixels(left_, dpi_.x), toPixels(top_, dpi_.y));
+    move(placed_);
+}
+
+}  // namespace quil::window

@@ -1,0 +1,74 @@
+#pragma once
+
+// Form1, the calculator's one window. A click travels to the engine and back in one go: the
+// key's clicked() runs exactly one Calculator action; the engine calls showMessage() for each
+// message box, which waits modally while the display still shows its old text; when the action
+// returns, Text1 shows the engine's display text and, if the engine says Focus::ToSink, the
+// focus moves to the sink Text2. What a key means is the engine's business alone.
+
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "engine/calculator.h"
+#include "window/form_controls.h"
+#include "window/twips.h"
+
+class QMessageBox;
+class QMouseEvent;
+
+namespace quil::window {
+
+class Form1 : public QWidget, private engine::MessageSink {
+    Q_OBJECT
+
+  public:
+    // decimalSeparator: the user's separator for shown numbers. stateDirectory: the folder of
+    // the position file.
+    Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* parent = nullptr);
+
+    // Loads the stored position, moving the window there when it can be reached, then shows
+    // the window.
+    void start();
+
+    // The drag anchor, which also carries the position on its way from and to the file.
+    float anchorX() const { return anchorX_; }
+    float anchorY() const { return anchorY_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void showMessage(std::string_view text) override;
+    void bindControls();
+    void runKey(const KeyLayout& key);
+    engine::Focus perform(const KeyLayout& key);
+    void focusStep();
+    void loadPosition();
+    void savePosition();
+    QPointF handleOrigin(const QWidget& handle) const;
+    void pressHandle(const QWidget& handle, const QMouseEvent& event);
+    void dragHandle(const QWidget& handle, const QMouseEvent& event);
+
+    Dpi dpi_;
+    engine::Calculator calculator_;
+    float anchorX_ = 0;
+    float anchorY_ = 0;
+    std::string positionPath_;
+    std::string stateDirectory_;
+    FormControls controls_;
+    float left_ = 0;  // the window's edges while it is dragged, twips
+    float top_ = 0;
+    QPoint placed_;  // where the window was put last while dragged, pixels
+    QPointer<QMessageBox> openMessage_;
+};
+
+}  // namespace quil::window

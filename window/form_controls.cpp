@@ -1,0 +1,99 @@
+#include "window/form_controls.h"
+
+#include <QLabel>
+#include <QString>
+
+#include "window/close_picture.h"
+#include "window/fonts.h"
+#include "window/key_button.h"
+#include "window/pictures.h"
+#include "window/text_box.h"
+
+namespace quil::window {
+
+namespace {
+
+struct Placer {
+    Dpi dpi;
+
+    void place(QWidget& control, const char* name, const TwipsRect& twips) const {
+        control.setObjectName(QString::fromLatin1(name));
+        control.setGeometry(toPixels(twips, dpi));
+    }
+};
+
+void setColours(QWidget& control, QPalette::ColorRole backRole, QRgb back, QRgb text) {
+    QPalette palette = control.palette();
+    palette.setColor(backRole, QColor(back));
+    palette.setColor(QPalette::Text, QColor(text));
+    palette.setColor(QPalette::WindowText, QColor(text));
+    control.setPalette(palette);
+}
+
+QLabel* makeTitle(QWidget& form, const Placer& placer) {
+    auto* label = new QLabel(QString::fromLatin1(kTitle), &form);
+    placer.place(*label, "Label1", kLabel1Place);
+    label->setFont(formFont(kTitlePoints, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setColours(*label, QPalette::Window, kFormBack, kTitleText);
+    return label;
+}
+
+QLabel* makeLogo(QWidget& form, const Placer& placer) {
+    auto* logo = new QLabel(&form);
+    placer.place(*logo, "Image1", kImage1Place);
+    logo->setScaledContents(true);
+    logo->setPixmap(logoPicture(form.devicePixelRatioF()));
+    return logo;
+}
+
+TextBox* makeTextBox(QWidget& form, const Placer& placer, const char* name, const TwipsRect& twips,
+                     QRgb text) {
+    auto* box = new TextBox(&form);
+    placer.place(*box, name, twips);
+    setColours(*box, QPalette::Base, kDisplayBack, text);
+    return box;
+}
+
+KeyButton* makeKey(QWidget& form, const Placer& placer, const KeyLayout& layout) {
+    auto* key = new KeyButton(QColor(layout.back), &form);
+    placer.place(*key, layout.name, layout.place);
+    key->setFont(formFont(layout.points, true));
+    key->setText(QString::fromUtf8(layout.caption));
+    key->setAccessibleName(QString::fromUtf8(layout.accessibleName));
+    if (layout.glyph) {
+        key->setPicture(keyPicture(*layout.glyph, form.devicePixelRatioF()));
+    }
+    return key;
+}
+
+void setTabOrder(const FormControls& controls) {
+    QWidget* previous = controls.text1;
+    QWidget::setTabOrder(previous, controls.text2);
+    previous = controls.text2;
+    for (KeyButton* key : controls.keys) {
+        QWidget::setTabOrder(previous, key);
+        previous = key;
+    }
+}
+
+}  // namespace
+
+FormControls buildControls(QWidget& form, Dpi dpi) {
+    const Placer placer{dpi};
+    FormControls controls;
+    controls.label1 = makeTitle(form, placer);
+    controls.zam = new ClosePicture(&form);
+    placer.place(*controls.zam, "zam", kZamPlace);
+    controls.image1 = makeLogo(form, placer);
+    controls.text2 = makeTextBox(form, placer, "Text2", kText2Place, kSinkText);
+    controls.text1 = makeTextBox(form, placer, "Text1", kText1Place, kDisplayText);
+    controls.text1->setFont(formFont(kDisplayPoints, false));
+    for (const KeyLayout& layout : keyLayouts()) {
+        controls.keys.push_back(makeKey(form, placer, layout));
+    }
+    setTabOrder(controls);
+    return controls;
+}
+
+}  // namespace quil::window

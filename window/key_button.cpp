@@ -1,0 +1,65 @@
+#include "window/key_button.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "window/bevel.h"
+
+namespace quil::window {
+
+KeyButton::KeyButton(QColor back, QWidget* parent) : QAbstractButton(parent), back_(back) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void KeyButton::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void KeyButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    drawBevel(painter, rect(), isDown() ? kPressed : kRaised);
+    const int shift = isDown() ? 1 : 0;
+    drawFace(painter, rect().translated(shift, shift));
+    if (hasFocus()) {
+        QPen dotted(Qt::black, 1, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+}
+
+void KeyButton::drawFace(QPainter& painter, const QRect& face) {
+    if (!picture_.isNull()) {
+        const QSize size = picture_.deviceIndependentSize().toSize();
+        painter.drawPixmap(face.left() + (face.width() - size.width()) / 2,
+                           face.top() + (face.height() - size.height()) / 2, picture_);
+        return;
+    }
+    painter.setPen(Qt::black);
+    painter.setFont(font());
+    painter.drawText(face, Qt::AlignCenter, text());
+}
+
+void KeyButton::mousePressEvent(QMouseEvent* event) {
+    QAbstractButton::mousePressEvent(event);
+    event->accept();
+}
+
+void KeyButton::mouseMoveEvent(QMouseEvent* event) {
+    QAbstractButton::mouseMoveEvent(event);
+    event->accept();
+}
+
+void KeyButton::mouseReleaseEvent(QMouseEvent* event) {
+    QAbstractButton::mouseReleaseEvent(event);
+    event->accept();
+}
+
+void KeyButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    QAbstractButton::mouseDoubleClickEvent(event);
+    event->accept();
+}
+
+}  // namespace quil::window

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+
+namespace quil::window {
+
+// A classic graphical push button: a flat fill of its back colour inside a raised edge, sunken
+// while pressed with the caption or picture shifted by one pixel. Takes focus on click and on
+// Tab; Space presses it.
+class KeyButton : public QAbstractButton {
+    Q_OBJECT
+
+  public:
+    KeyButton(QColor back, QWidget* parent);
+
+    void setPicture(const QPixmap& picture);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    // A press with any button stays with the key, so it never reaches the form as a drag.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void drawFace(QPainter& painter, const QRect& face);
+
+    QColor back_;
+    QPixmap picture_;
+};
+
+}  // namespace quil::window
