@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,10 +10,12 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "c_strings.h"
+#include "tests/support/c_strings.h"
 #include "wait_until.h"
 
 namespace quil::e2e {
+
+using support::cStrings;
 
 namespace {
 
@@ -23,6 +26,8 @@ int openLog(const std::string& path) {
 
 // Runs in the child between fork and exec: async-signal-safe calls only.
 [[noreturn]] void becomeChild(char** argv, char** envp, int logFd, int inheritedFd) {
+    // Also when the test process itself is killed, for instance by the CTest timeout.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int nullFd = ::open("/dev/null", O_RDONLY);
     if (nullFd < 0 || ::dup2(nullFd, STDIN_FILENO) < 0 || ::dup2(logFd, STDOUT_FILENO) < 0 ||
         ::dup2(logFd, STDERR_FILENO) < 0) {
@@ -37,18 +42,18 @@ int openLog(const std::string& path) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const SpawnSpec& spec) {
-    std::vector<std::string> argv = spec.argv;
-    std::vector<std::string> environment = spec.environment;
+ChildProcess::ChildProcess(const SpawnRequest& request) {
+    std::vector<std::string> argv = request.argv;
+    std::vector<std::string> environment = request.environment;
     std::vector<char*> argvPointers = cStrings(argv);
     std::vector<char*> envPointers = cStrings(environment);
-    const int logFd = openLog(spec.logPath);
+    const int logFd = openLog(request.logPath);
     if (logFd < 0) {
-        throw std::runtime_error("cannot open the log " + spec.logPath);
+        throw std::runtime_error("cannot open the log " + request.logPath);
     }
     pid_ = ::fork();
     if (pid_ == 0) {
-        becomeChild(argvPointers.data(), envPointers.data(), logFd, spec.inheritedFd);
+        becomeChild(argvPointers.data(), envPointers.data(), logFd, request.inheritedFd);
     }
     ::close(logFd);
     if (pid_ < 0) {

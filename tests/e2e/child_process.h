@@ -9,7 +9,7 @@
 
 namespace quil::e2e {
 
-struct SpawnSpec {
+struct SpawnRequest {
     std::vector<std::string> argv;         // argv[0] is looked up in PATH when it has no slash
     std::vector<std::string> environment;  // the child's whole environment, "NAME=value"
     std::string logPath;                   // stdout and stderr go here; empty: /dev/null
@@ -20,7 +20,7 @@ struct SpawnSpec {
 // goes away, so no test leaves a process behind.
 class ChildProcess {
   public:
-    explicit ChildProcess(const SpawnSpec& spec);  // throws std::runtime_error
+    explicit ChildProcess(const SpawnRequest& request);  // throws std::runtime_error
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

@@ -23,6 +23,7 @@ class ClosePictureTest : public ProgramTest {
         program_ = &launch();
         window_ = waitForWindow(*program_);
         ASSERT_FALSE(window_.empty());
+        ASSERT_TRUE(waitForFace(window_)) << "the face is not painted";
         place_ = placeOf(window_).value_or(Point{});
     }
 

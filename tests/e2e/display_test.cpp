@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "face.h"
 #include "pointer.h"
@@ -32,8 +34,11 @@ int channelDistance(std::uint32_t a, std::uint32_t b) {
 class DisplayTest : public ProgramTest {
   protected:
     void open(const std::string& locale = "en_US.UTF-8") {
-        window_ = launchWindow(locale);
+        const ChildProcess& program = launch(locale);
+        pid_ = program.pid();
+        window_ = waitForWindow(program);
         ASSERT_FALSE(window_.empty());
+        ASSERT_TRUE(waitForFace(window_)) << "the face is not painted";
         blank_ = display();
     }
 
@@ -62,6 +67,7 @@ class DisplayTest : public ProgramTest {
         return shown;
     }
 
+    pid_t pid_ = -1;
     std::string window_;
     Image blank_;
 };
@@ -85,6 +91,37 @@ TEST_F(DisplayTest, OpensEmptyAndShowsADigitAtItsRightEnd) {
         }
     }
     EXPECT_LE(channelDistance(darkest, kTextColour), 0x20) << std::hex << darkest;
+}
+
+// The box is modal inside the equals key: the display changes only once it is closed.
+TEST_F(DisplayTest, DivisionByZeroShowsABoxBeforeTheDisplayChanges) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const Image zero = type("5/0");
+    click('=');
+    std::string box;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const std::string& w : visibleWindows(x(), {"--pid", std::to_string(pid_)})) {
+            box = w != window_ ? w : box;
+        }
+        return !box.empty();
+    })) << "no message box";
+    // Out of the way of the display, which the window manager may have put it over.
+    x().run({"xdotool", "windowmove", box, "0", "0"});
+    const Point calculator = placeOf(window_).value_or(Point{});
+    std::optional<WindowInfo> boxInfo;
+    ASSERT_TRUE(waitUntil([&] {
+        boxInfo = windowInfo(x(), box);
+        return boxInfo && (boxInfo->absolute.x + boxInfo->width < calculator.x ||
+                           boxInfo->absolute.y + boxInfo->height < calculator.y);
+    })) << "the box stays over the calculator";
+    // The part of the calculator that the box uncovered shows once it is painted again.
+    EXPECT_TRUE(waitUntil([&] { return display() == zero; }))
+        << "the display changed while the box was up";
+    pointer::closeByWindowManager(
+        x(), boxInfo->absolute + Point{boxInfo->width / 2, boxInfo->height / 2});
+    EXPECT_TRUE(waitUntil([&] { return display() == blank_; })) << "the display kept its text";
+    EXPECT_EQ(visibleWindows(x(), {"--pid", std::to_string(pid_)}),
+              std::vector<std::string>{window_});
 }
 
 struct KeyCase {

@@ -6,6 +6,7 @@
 #include "face.h"
 #include "pointer.h"
 #include "program_test.h"
+#include "wait_until.h"
 
 namespace quil::e2e {
 namespace {
@@ -52,6 +53,7 @@ TEST_P(StillDragTest, MovesNothing) {
     ChildProcess& program = launch();
     const std::string window = waitForWindow(program);
     ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(waitForFace(window)) << "the face is not painted";
     const auto place = placeOf(window);
     ASSERT_TRUE(place);
     const Image display = faceArea(window, face::kDisplayInside);
@@ -70,7 +72,8 @@ TEST_P(StillDragTest, MovesNothing) {
     dragBy(window, face::kBackgroundBottomLeft, check);
     EXPECT_EQ(placeOf(window), *place + check);
     EXPECT_TRUE(program.running());
-    EXPECT_EQ(faceArea(window, face::kDisplayInside), display) << "the drag entered something";
+    EXPECT_TRUE(waitUntil([&] { return faceArea(window, face::kDisplayInside) == display; }))
+        << "the drag entered something";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "face.h"
 #include "pointer.h"
 #include "wait_until.h"
 
@@ -69,7 +70,7 @@ std::vector<std::string> ProgramTest::programEnvironment(const std::string& loca
 ChildProcess& ProgramTest::launch(const std::string& locale) {
     const std::string log = programLog(workDir(), programs_.size());
     programs_.push_back(std::make_unique<ChildProcess>(
-        SpawnSpec{{QUIL_PROGRAM_PATH}, programEnvironment(locale), log}));
+        SpawnRequest{{QUIL_PROGRAM_PATH}, programEnvironment(locale), log}));
     return *programs_.back();
 }
 
@@ -85,6 +86,14 @@ std::string ProgramTest::waitForWindow(const ChildProcess& program) {
         return {};
     }
     return window;
+}
+
+bool ProgramTest::waitForFace(const std::string& window) const {
+    constexpr std::uint32_t kBackground = 0xFFE0C0;
+    const Point spot = face::kBackgroundBottomLeft;
+    return waitUntil([&] {
+        return faceArea(window, {spot.x, spot.y, 1, 1}).at({0, 0}) == kBackground;
+    });
 }
 
 std::string ProgramTest::launchWindow(const std::string& locale) {

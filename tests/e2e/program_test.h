@@ -10,12 +10,14 @@
 
 #include "child_process.h"
 #include "geometry.h"
-#include "temp_tree.h"
+#include "tests/support/temp_tree.h"
 #include "x_query.h"
 #include "x_session.h"
 #include "xwd_image.h"
 
 namespace quil::e2e {
+
+using support::TempTree;
 
 // Each test gets its own X server with openbox, its own home, runtime and state directories,
 // and starts the calculator in them. Every process it starts ends with the test.
@@ -29,6 +31,8 @@ class ProgramTest : public testing::Test {
     // The program's mapped window once the window manager manages it, "" (and a failure) when
     // it does not appear.
     std::string waitForWindow(const ChildProcess& program);
+    // Waits until the window shows its face: the background colour at a free spot.
+    bool waitForFace(const std::string& window) const;
     // Starts the calculator and waits for its window.
     std::string launchWindow(const std::string& locale = "en_US.UTF-8");
 

@@ -10,9 +10,9 @@ namespace quil::e2e {
 RootEventLog::RootEventLog(const XSession& x, const std::filesystem::path& logPath)
     : x_(x), logPath_(logPath) {
     xev_ = std::make_unique<ChildProcess>(
-        SpawnSpec{{"xev", "-root", "-event", "substructure", "-event", "property"},
-                  x.environment(),
-                  logPath.string()});
+        SpawnRequest{{"xev", "-root", "-event", "substructure", "-event", "property"},
+                     x.environment(),
+                     logPath.string()});
 }
 
 bool RootEventLog::waitUntilListening() {

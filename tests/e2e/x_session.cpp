@@ -19,8 +19,6 @@ constexpr const char* kOpenboxRc = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy></placement>
-  <desktops><number>1</number></desktops>
-  <keyboard></keyboard>
   <mouse>
     <context name="Frame">
       <mousebind button="A-Middle" action="Press"><action name="Close"/></mousebind>
@@ -75,12 +73,12 @@ void XSession::startServer() {
     if (::pipe2(fds.data(), O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe2 failed");
     }
-    SpawnSpec spec{{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                    "-nolisten", "tcp"},
-                   {pathVariable()},
-                   (workDir_ / "xvfb.log").string(),
-                   fds[1]};
-    server_ = std::make_unique<ChildProcess>(spec);
+    SpawnRequest request{{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                          "1024x768x24", "-nolisten", "tcp"},
+                         {pathVariable()},
+                         (workDir_ / "xvfb.log").string(),
+                         fds[1]};
+    server_ = std::make_unique<ChildProcess>(request);
     ::close(fds[1]);
     try {
         display_ = ":" + readDisplayNumber(fds[0]);
@@ -95,9 +93,9 @@ void XSession::startWindowManager() {
     const std::filesystem::path rc = workDir_ / "openbox-rc.xml";
     std::ofstream(rc) << kOpenboxRc;
     windowManager_ = std::make_unique<ChildProcess>(
-        SpawnSpec{{"openbox", "--sm-disable", "--config-file", rc.string()},
-                  environment(),
-                  (workDir_ / "openbox.log").string()});
+        SpawnRequest{{"openbox", "--sm-disable", "--config-file", rc.string()},
+                     environment(),
+                     (workDir_ / "openbox.log").string()});
     const bool managing = waitUntil([this] {
         return run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).output.find("window id") !=
                std::string::npos;

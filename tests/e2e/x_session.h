@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "child_process.h"
-#include "tool_run.h"
+#include "tests/support/tool_run.h"
 
 namespace quil::e2e {
+
+using support::runTool;
+using support::ToolResult;
 
 // An X server of its own (Xvfb, 1024x768x24, display number chosen by the server) with openbox
 // managing it. Besides its plain rc, openbox closes the window under the pointer, the way a

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct Image {
     }
     bool operator==(const Image&) const = default;
 };
+
+// Failure messages show the size, not every pixel.
+inline void PrintTo(const Image& image, std::ostream* out) {
+    *out << image.width << "x" << image.height << " image";
+}
 
 // Reads what "xwd" writes for a ZPixmap of 24 or 32 bits per pixel with true colour; nothing
 // for any other dump.

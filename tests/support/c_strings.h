@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace quil::e2e {
+namespace quil::support {
 
 // The null-terminated pointer array that exec expects; the texts must outlive it.
 inline std::vector<char*> cStrings(std::vector<std::string>& texts) {
@@ -15,4 +15,4 @@ inline std::vector<char*> cStrings(std::vector<std::string>& texts) {
     return result;
 }
 
-}  // namespace quil::e2e
+}  // namespace quil::support

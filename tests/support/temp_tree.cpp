@@ -1,4 +1,4 @@
-#include "temp_tree.h"
+#include "tests/support/temp_tree.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace quil::e2e {
+namespace quil::support {
 
 TempTree::TempTree() {
     std::string pattern = std::filesystem::temp_directory_path() / "quil-e2e-XXXXXX";
@@ -30,4 +30,4 @@ std::filesystem::path TempTree::makeDirectory(const std::string& name, int mode)
     return path;
 }
 
-}  // namespace quil::e2e
+}  // namespace quil::support

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace quil::e2e {
+namespace quil::support {
 
 // A fresh directory under the system's temporary directory, removed with all it holds when the
 // object goes away.
@@ -21,4 +21,4 @@ class TempTree {
     std::filesystem::path root_;
 };
 
-}  // namespace quil::e2e
+}  // namespace quil::support

@@ -1,23 +1,23 @@
-#include "tool_run.h"
+#include "tests/support/tool_run.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
 
-#include "c_strings.h"
+#include "tests/support/c_strings.h"
 
-namespace quil::e2e {
+namespace quil::support {
 
 namespace {
 
-constexpr std::chrono::seconds kToolTimeout{20};
-
 [[noreturn]] void becomeTool(char** argv, char** envp, int outFd) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int nullFd = ::open("/dev/null", O_RDWR);
     if (nullFd < 0 || ::dup2(nullFd, STDIN_FILENO) < 0 || ::dup2(outFd, STDOUT_FILENO) < 0 ||
         ::dup2(nullFd, STDERR_FILENO) < 0) {
@@ -28,8 +28,8 @@ constexpr std::chrono::seconds kToolTimeout{20};
 }
 
 // Reads until end of file; false when the deadline passed first.
-bool readAll(int fd, std::string& output) {
-    const auto deadline = std::chrono::steady_clock::now() + kToolTimeout;
+bool readAll(int fd, std::string& output, std::chrono::seconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::array<char, 65536> buffer{};
     while (true) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -52,7 +52,7 @@ bool readAll(int fd, std::string& output) {
 }  // namespace
 
 ToolResult runTool(const std::vector<std::string>& argv,
-                   const std::vector<std::string>& environment) {
+                   const std::vector<std::string>& environment, std::chrono::seconds timeout) {
     std::vector<std::string> args = argv;
     std::vector<std::string> env = environment;
     std::vector<char*> argPointers = cStrings(args);
@@ -71,7 +71,7 @@ ToolResult runTool(const std::vector<std::string>& argv,
         ::close(pipeFds[0]);
         return result;
     }
-    const bool finished = readAll(pipeFds[0], result.output);
+    const bool finished = readAll(pipeFds[0], result.output, timeout);
     ::close(pipeFds[0]);
     if (!finished) {
         ::kill(pid, SIGKILL);
@@ -82,4 +82,4 @@ ToolResult runTool(const std::vector<std::string>& argv,
     return result;
 }
 
-}  // namespace quil::e2e
+}  // namespace quil::support
