@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QByteArray>
+#include <cstddef>
 
 #include "app/close_signals.h"
+#include "app/platform_choice.h"
 #include "app/single_instance.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/state_directory.h"
@@ -10,11 +12,15 @@
 
 namespace {
 
-// The window places itself, drags itself and keeps out of the taskbar, which only X11 lets a
-// program do; under Wayland it runs through XWayland unless Qt is told otherwise.
-void preferX11() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb;wayland"));
+// Runs before the application object, which loads the platform: under Wayland the window could not
+// place or drag itself, so X11 is asked for where there is one (the whole rule: platformToRequest).
+void choosePlatform(int argc, char* argv[]) {
+    const std::size_t arguments = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
+    const auto platform =
+        quil::app::platformToRequest(quil::app::platformEnvironment(), {argv + 1, arguments});
+    if (platform) {
+        qputenv("QT_QPA_PLATFORM",
+                QByteArray(platform->data(), static_cast<qsizetype>(platform->size())));
     }
 }
 
@@ -28,7 +34,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     quil::app::CloseSignals::block();
-    preferX11();
+    choosePlatform(argc, argv);
     QApplication application(argc, argv);
     QApplication::setWindowIcon(quil::window::windowIcon());
     quil::app::CloseSignals closeSignals;

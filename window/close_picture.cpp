@@ -9,12 +9,12 @@ namespace quil::window {
 
 ClosePicture::ClosePicture(QWidget* parent)
     : QWidget(parent),
-      normal_(closePicture(false, devicePixelRatioF())),
-      sunken_(closePicture(true, devicePixelRatioF())) {}
+      normal_([](qreal ratio) { return closePicture(false, ratio); }),
+      sunken_([](qreal ratio) { return closePicture(true, ratio); }) {}
 
 void ClosePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pressed_ ? sunken_ : normal_);
+    painter.drawPixmap(0, 0, (pressed_ ? sunken_ : normal_).at(devicePixelRatioF()));
 }
 
 void ClosePicture::mousePressEvent(QMouseEvent* event) {

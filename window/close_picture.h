@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
+
+#include "window/ratio_picture.h"
 
 namespace quil::window {
 
@@ -30,8 +31,8 @@ class ClosePicture : public QWidget {
   private:
     void setPressed(bool pressed);
 
-    QPixmap normal_;
-    QPixmap sunken_;
+    RatioPicture normal_;
+    RatioPicture sunken_;
     bool pressed_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringView>
 #include <Qt>
 
 namespace quil::window {
@@ -15,6 +16,12 @@ inline float draggedEdge(float edge, float pointer, float anchor) {
 inline bool dragsWindow(Qt::MouseButtons buttons, Qt::WindowStates states) {
     return buttons == Qt::LeftButton &&
            !(states & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// Whether the window can put itself where a drag takes it. A Wayland client has no say in where
+// its window is; it can only hand a drag over to the compositor.
+inline bool placesItself(QStringView platformName) {
+    return !platformName.startsWith(u"wayland");
 }
 
 }  // namespace quil::window

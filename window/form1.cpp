@@ -17,6 +17,7 @@
 #include "window/drag.h"
 #include "window/form_layout.h"
 #include "window/key_button.h"
+#include "window/logo.h"
 #include "window/pictures.h"
 #include "window/taskbar_state.h"
 #include "window/text_box.h"
@@ -27,7 +28,8 @@ Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* 
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       dpi_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())},
       calculator_(std::move(decimalSeparator), *this),
-      stateDirectory_(std::move(stateDirectory)) {
+      stateDirectory_(std::move(stateDirectory)),
+      placesItself_(placesItself(QGuiApplication::platformName())) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kTitle));
     setWindowIcon(quil::window::windowIcon());
@@ -38,7 +40,11 @@ Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* 
 }
 
 void Form1::start() {
-    loadPosition();
+    // Where the compositor places the window, the program never learns where it is; the file
+    // keeps the last place from a platform where the window places itself.
+    if (placesItself_) {
+        loadPosition();
+    }
     show();
 }
 
@@ -150,7 +156,9 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    savePosition();
+    if (placesItself_) {
+        savePosition();
+    }
     if (openMessage_) {
         openMessage_->done(QMessageBox::Ok);
     }
@@ -192,15 +200,21 @@ QPointF Form1::handleOrigin(const QWidget& handle) const {
 void Form1::pressHandle(const QWidget& handle, const QMouseEvent& event) {
     const QPointF inWindow = handle.mapTo(this, event.position());
     const QPointF inHandle = inWindow - handleOrigin(handle);
+    anchorX_ = static_cast<float>(toTwips(inHandle.x(), dpi_.x));
+    anchorY_ = static_cast<float>(toTwips(inHandle.y(), dpi_.y));
+    if (!placesItself_) {
+        if (dragsWindow(event.buttons(), windowState())) {
+            windowHandle()->startSystemMove();
+        }
+        return;
+    }
     placed_ = (event.globalPosition() - inWindow).toPoint();
     left_ = static_cast<float>(toTwips(placed_.x(), dpi_.x));
     top_ = static_cast<float>(toTwips(placed_.y(), dpi_.y));
-    anchorX_ = static_cast<float>(toTwips(inHandle.x(), dpi_.x));
-    anchorY_ = static_cast<float>(toTwips(inHandle.y(), dpi_.y));
 }
 
 void Form1::dragHandle(const QWidget& handle, const QMouseEvent& event) {
-    if (!dragsWindow(event.buttons(), windowState())) {
+    if (!placesItself_ || !dragsWindow(event.buttons(), windowState())) {
         return;
     }
     // The pointer is measured from where the window was put last, not taken from the event's

@@ -30,7 +30,8 @@ class Form1 : public QWidget, private engine::MessageSink {
     Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* parent = nullptr);
 
     // Loads the stored position, moving the window there when it can be reached, then shows
-    // the window.
+    // the window. Where the window cannot place itself (Wayland), the position file is neither
+    // read nor written.
     void start();
 
     // The drag anchor, which also carries the position on its way from and to the file.
@@ -67,7 +68,8 @@ class Form1 : public QWidget, private engine::MessageSink {
     FormControls controls_;
     float left_ = 0;  // the window's edges while it is dragged, twips
     float top_ = 0;
-    QPoint placed_;  // where the window was put last while dragged, pixels
+    QPoint placed_;             // where the window was put last while dragged, pixels
+    bool placesItself_ = true;  // false: the compositor moves the window
     QPointer<QMessageBox> openMessage_;
 };
 

@@ -6,7 +6,7 @@
 #include "window/close_picture.h"
 #include "window/fonts.h"
 #include "window/key_button.h"
-#include "window/pictures.h"
+#include "window/logo.h"
 #include "window/text_box.h"
 
 namespace quil::window {
@@ -39,11 +39,9 @@ QLabel* makeTitle(QWidget& form, const Placer& placer) {
     return label;
 }
 
-QLabel* makeLogo(QWidget& form, const Placer& placer) {
-    auto* logo = new QLabel(&form);
+Logo* makeLogo(QWidget& form, const Placer& placer) {
+    auto* logo = new Logo(&form);
     placer.place(*logo, "Image1", kImage1Place);
-    logo->setScaledContents(true);
-    logo->setPixmap(logoPicture(form.devicePixelRatioF()));
     return logo;
 }
 
@@ -62,7 +60,7 @@ KeyButton* makeKey(QWidget& form, const Placer& placer, const KeyLayout& layout)
     key->setText(QString::fromUtf8(layout.caption));
     key->setAccessibleName(QString::fromUtf8(layout.accessibleName));
     if (layout.glyph) {
-        key->setPicture(keyPicture(*layout.glyph, form.devicePixelRatioF()));
+        key->setGlyph(*layout.glyph);
     }
     return key;
 }

@@ -12,6 +12,7 @@ namespace quil::window {
 
 class ClosePicture;
 class KeyButton;
+class Logo;
 class TextBox;
 
 // The controls of the form. keys follows keyLayouts().
@@ -19,7 +20,7 @@ struct FormControls {
     std::vector<KeyButton*> keys;
     TextBox* text1 = nullptr;
     TextBox* text2 = nullptr;
-    QLabel* image1 = nullptr;
+    Logo* image1 = nullptr;
     QLabel* label1 = nullptr;
     ClosePicture* zam = nullptr;
 };

@@ -12,8 +12,8 @@ KeyButton::KeyButton(QColor back, QWidget* parent) : QAbstractButton(parent), ba
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void KeyButton::setPicture(const QPixmap& picture) {
-    picture_ = picture;
+void KeyButton::setGlyph(KeyGlyph glyph) {
+    picture_.emplace([glyph](qreal ratio) { return keyPicture(glyph, ratio); });
     update();
 }
 
@@ -31,10 +31,11 @@ void KeyButton::paintEvent(QPaintEvent*) {
 }
 
 void KeyButton::drawFace(QPainter& painter, const QRect& face) {
-    if (!picture_.isNull()) {
-        const QSize size = picture_.deviceIndependentSize().toSize();
+    if (picture_) {
+        const QPixmap& picture = picture_->at(devicePixelRatioF());
+        const QSize size = picture.deviceIndependentSize().toSize();
         painter.drawPixmap(face.left() + (face.width() - size.width()) / 2,
-                           face.top() + (face.height() - size.height()) / 2, picture_);
+                           face.top() + (face.height() - size.height()) / 2, picture);
         return;
     }
     painter.setPen(Qt::black);

@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QPixmap>
+#include <optional>
+
+#include "window/pictures.h"
+#include "window/ratio_picture.h"
 
 namespace quil::window {
 
@@ -15,7 +18,9 @@ class KeyButton : public QAbstractButton {
   public:
     KeyButton(QColor back, QWidget* parent);
 
-    void setPicture(const QPixmap& picture);
+    // Shows the glyph's picture instead of the caption, drawn for the ratio of the screen the key
+    // is on.
+    void setGlyph(KeyGlyph glyph);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,7 +34,7 @@ class KeyButton : public QAbstractButton {
     void drawFace(QPainter& painter, const QRect& face);
 
     QColor back_;
-    QPixmap picture_;
+    std::optional<RatioPicture> picture_;
 };
 
 }  // namespace quil::window

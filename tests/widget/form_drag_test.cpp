@@ -212,5 +212,19 @@ TEST(DragsWindowTest, LeftButtonAloneInTheNormalState) {
     }
 }
 
+TEST(PlacesItselfTest, EveryPlatformButWayland) {
+    const struct {
+        const char* platform;
+        bool placesItself;
+    } cases[] = {
+        {"xcb", true},      {"offscreen", true},    {"eglfs", true},
+        {"wayland", false}, {"wayland-egl", false}, {"wayland-xcomposite-glx", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        EXPECT_EQ(placesItself(QString::fromLatin1(c.platform)), c.placesItself);
+    }
+}
+
 }  // namespace
 }  // namespace quil::window::test

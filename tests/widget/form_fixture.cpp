@@ -3,9 +3,23 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace quil::window::test {
+
+namespace {
+
+// The ratio the whole run is at: QT_SCALE_FACTOR, 1 when unset.
+double runRatio() {
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    double ratio = 1;
+    std::from_chars(factor.cbegin(), factor.cend(), ratio);
+    return ratio;
+}
+
+}  // namespace
 
 void FormTest::SetUp() {
     ASSERT_TRUE(stateDirectory_.isValid());
@@ -20,6 +34,8 @@ void FormTest::openForm(std::string separator) {
     form_ = std::make_unique<Form1>(std::move(separator), stateDirectory_.path().toStdString());
     form_->start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    // A run at another ratio that fell back to 1 would pass its checks for the wrong reason.
+    ASSERT_EQ(form_->devicePixelRatioF(), runRatio());
 }
 
 QWidget& FormTest::control(const char* name) const {
@@ -31,6 +47,14 @@ QWidget& FormTest::control(const char* name) const {
         throw std::runtime_error(std::string("no control ") + name);
     }
     return *widget;
+}
+
+QImage FormTest::grabbed() const {
+    return form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int FormTest::ratio() const {
+    return static_cast<int>(std::lround(form_->devicePixelRatioF()));
 }
 
 QString FormTest::display() const {

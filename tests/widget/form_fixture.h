@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPoint>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -38,6 +39,11 @@ class FormTest : public testing::Test {
         }
         return *typed;
     }
+
+    // The window as it is on the screen, in device pixels.
+    QImage grabbed() const;
+    // The device pixel ratio of the screen the form is on, a whole number in these tests.
+    int ratio() const;
 
     QString display() const;
     // The control that has, or gets back on activation, the form's keyboard focus.

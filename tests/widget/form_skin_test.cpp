@@ -18,16 +18,26 @@ class FormSkinTest : public FormTest {
         openForm();
     }
 
-    QImage grabbed() const { return form_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-    // The colour at a place given in a control's own pixels.
-    QRgb pixelOf(const QImage& image, const char* name, QPoint inControl) const {
-        return image.pixel(control(name).mapTo(form_.get(), inControl)) & 0xFFFFFF;
+    // The colour of the device pixels that show one of a control's own pixels, or the first two
+    // colours that differ among them.
+    std::string colourAt(const QImage& image, const char* name, QPoint inControl) const {
+        const QPoint corner = control(name).mapTo(form_.get(), inControl) * ratio();
+        const std::string colour = hex(image.pixel(corner));
+        for (int dy = 0; dy < ratio(); ++dy) {
+            for (int dx = 0; dx < ratio(); ++dx) {
+                const std::string other = hex(image.pixel(corner + QPoint(dx, dy)));
+                if (other != colour) {
+                    return colour + " and " + other;
+                }
+            }
+        }
+        return colour;
     }
 
     bool controlShows(const char* name, QRgb colour) const {
         const QImage image = grabbed();
-        const QRect area = control(name).geometry();
+        const QRect place = control(name).geometry();
+        const QRect area(place.topLeft() * ratio(), place.size() * ratio());
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 if ((image.pixel(x, y) & 0xFFFFFF) == colour) {
@@ -68,7 +78,7 @@ TEST_F(FormSkinTest, ColoursOfTheFace) {
     const QImage image = grabbed();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(hex(pixelOf(image, c.control, c.at)), hex(c.colour));
+        EXPECT_EQ(colourAt(image, c.control, c.at), hex(c.colour));
     }
 }
 
@@ -89,7 +99,7 @@ TEST_F(FormSkinTest, PressedClosePictureIsSunkenWithTheCrossInPlace) {
     const QImage image = grabbed();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(hex(pixelOf(image, "zam", c.at)), hex(c.colour));
+        EXPECT_EQ(colourAt(image, "zam", c.at), hex(c.colour));
     }
     QTest::mouseRelease(&control("zam"), Qt::LeftButton, {}, QPoint(6, 6));
 }
@@ -106,11 +116,14 @@ TEST_F(FormSkinTest, TextsHaveTheirColours) {
     }
 }
 
-// The box around the dark pixels of a key's caption or picture, inside its focus frame.
-QRect inkBox(const QImage& key) {
+// The box around the dark pixels of a key's caption or picture, inside its focus frame. The frame
+// lies 4 pixels in; its pen, a pixel wide, is centred on the frame line and so reaches half a
+// pixel further in at higher ratios.
+QRect inkBox(const QImage& key, int ratio) {
+    const int frame = 6 * ratio - 1;
     QRect box;
-    for (int y = 5; y < key.height() - 5; ++y) {
-        for (int x = 5; x < key.width() - 5; ++x) {
+    for (int y = frame; y < key.height() - frame; ++y) {
+        for (int x = frame; x < key.width() - frame; ++x) {
             if (qGray(key.pixel(x, y)) < 100) {
                 box |= QRect(x, y, 1, 1);
             }
@@ -129,10 +142,10 @@ TEST_F(FormSkinTest, KeySinksWhilePressedAndItsFaceShiftsOnePixel) {
         const QImage down = key.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QTest::mouseRelease(&key, Qt::LeftButton);
 
-        ASSERT_FALSE(inkBox(up).isEmpty());
-        EXPECT_EQ(inkBox(down), inkBox(up).translated(1, 1));
+        ASSERT_FALSE(inkBox(up, ratio()).isEmpty());
+        EXPECT_EQ(inkBox(down, ratio()), inkBox(up, ratio()).translated(ratio(), ratio()));
         const QPoint topLeft(0, 0);
-        const QPoint bottomRight(key.width() - 1, key.height() - 1);
+        const QPoint bottomRight(up.width() - 1, up.height() - 1);
         EXPECT_GT(qGray(up.pixel(topLeft)), qGray(up.pixel(bottomRight)));      // raised
         EXPECT_LT(qGray(down.pixel(topLeft)), qGray(down.pixel(bottomRight)));  // sunken
     }

@@ -3,8 +3,11 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    // The form is checked off screen: pixel places at 96 dots per inch, and no real display.
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    // The form is checked off screen: pixel places at 96 dots per inch, and no real display. A
+    // run may bring screens of its own (offscreen:configfile=...).
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen"))) {
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    }
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     testing::InitGoogleTest(&argc, argv);
