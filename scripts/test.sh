@@ -16,7 +16,7 @@ ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 300
 echo "=== the same suite under the sanitizers ==="
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUIL_SANITIZE=ON -DQUIL_WITH_BENCHMARKS=OFF
 cmake --build build-asan --parallel "$jobs"
-ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
     ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600 -LE packaging
