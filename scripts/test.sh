@@ -4,7 +4,7 @@
 # and a short benchmark run that only reports figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh $(cat scripts/build-packages.txt scripts/test-packages.txt)
+scripts/deps.sh $(cat scripts/build-packages.txt scripts/test-packages.txt scripts/bench-packages.txt)
 scripts/locales.sh
 jobs=$(nproc)
 

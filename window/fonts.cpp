@@ -1,6 +1,8 @@
 #include "window/fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 
 namespace quil::window {
@@ -13,9 +15,22 @@ namespace {
 // strike, far from the sizes used here.
 constexpr const char* kFamily = "Liberation Sans";
 
+// The faces are read in place from the program's resources, which store them uncompressed:
+// addApplicationFont() would keep a heap copy of each file for the program's life.
+void addBundledFont(const QString& path) {
+    const QResource resource(path);
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                    static_cast<qsizetype>(resource.size())));
+    } else {
+        QFontDatabase::addApplicationFont(path);
+    }
+}
+
 bool addBundledFonts() {
-    QFontDatabase::addApplicationFont(QStringLiteral(":/quil/fonts/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/quil/fonts/LiberationSans-Bold.ttf"));
+    addBundledFont(QStringLiteral(":/quil/fonts/LiberationSans-Regular.ttf"));
+    addBundledFont(QStringLiteral(":/quil/fonts/LiberationSans-Bold.ttf"));
     return true;
 }
 

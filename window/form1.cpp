@@ -32,7 +32,6 @@ Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* 
       placesItself_(placesItself(QGuiApplication::platformName())) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kTitle));
-    setWindowIcon(quil::window::windowIcon());
     // The window is the client area itself: the window manager draws no frame around it.
     setFixedSize(toPixels(kClientArea.width, dpi_.x), toPixels(kClientArea.height, dpi_.y));
     controls_ = buildControls(*this, dpi_);

@@ -1,0 +1,124 @@
+#include "bench/startup/report_table.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+#include <utility>
+
+namespace quil::bench {
+
+namespace {
+
+struct Column {
+    const char* title;
+    double Sample::*field;
+};
+
+constexpr std::array<Column, 7> kColumns{{
+    {"map ms", &Sample::mapMs},
+    {"first frame ms", &Sample::firstFrameMs},
+    {"painted ms", &Sample::paintedMs},
+    {"CPU ms", &Sample::cpuMs},
+    {"RSS MiB", &Sample::rssMiB},
+    {"PSS MiB", &Sample::pssMiB},
+    {"dirty MiB", &Sample::dirtyMiB},
+}};
+
+std::optional<double> columnMedian(const CandidateResult& result, const Column& column) {
+    std::vector<double> values;
+    values.reserve(result.samples.size());
+    for (const Sample& sample : result.samples) {
+        values.push_back(sample.*column.field);
+    }
+    return median(std::move(values));
+}
+
+std::string row(const std::vector<std::string>& cells) {
+    std::string line = "|";
+    for (const std::string& text : cells) {
+        line += " " + text + " |";
+    }
+    return line + "\n";
+}
+
+std::string header() {
+    std::vector<std::string> titles{"candidate", "runs"};
+    std::string rule = "|---|--:|";
+    for (const Column& column : kColumns) {
+        titles.emplace_back(column.title);
+        rule += "--:|";
+    }
+    return row(titles) + rule + "\n";
+}
+
+std::string runsCell(const CandidateResult& result) {
+    const std::string shown = std::to_string(result.samples.size());
+    if (static_cast<int>(result.samples.size()) == result.attempts) {
+        return shown;
+    }
+    return shown + " of " + std::to_string(result.attempts);
+}
+
+std::string resultRow(const CandidateResult& result) {
+    std::vector<std::string> cells{result.name, runsCell(result)};
+    for (const Column& column : kColumns) {
+        const std::optional<double> value = columnMedian(result, column);
+        cells.push_back(value ? formatFixed(*value) : std::string("no window"));
+    }
+    return row(cells);
+}
+
+std::string ratioRow(const CandidateResult& ours, const CandidateResult& baseline) {
+    std::vector<std::string> cells{ours.name + " / " + baseline.name, ""};
+    for (const Column& column : kColumns) {
+        const double top = *columnMedian(ours, column);
+        const double bottom = *columnMedian(baseline, column);
+        cells.push_back(bottom > 0 ? formatFixed(top / bottom) + "x" : std::string("-"));
+    }
+    return row(cells);
+}
+
+const CandidateResult* withSamples(const std::vector<CandidateResult>& results,
+                                   std::string_view name) {
+    const auto it = std::find_if(results.begin(), results.end(),
+                                 [name](const CandidateResult& r) { return r.name == name; });
+    return it == results.end() || it->samples.empty() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::optional<double> median(std::vector<double> values) {
+    if (values.empty()) {
+        return std::nullopt;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    if (values.size() % 2 == 1) {
+        return values[middle];
+    }
+    return (values[middle - 1] + values[middle]) / 2;
+}
+
+std::string formatFixed(double value) {
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, 2);
+    return error == std::errc() ? std::string(buffer.data(), end) : std::string("?");
+}
+
+std::string reportTable(const std::vector<CandidateResult>& results, std::string_view ours,
+                        std::string_view baseline) {
+    std::string table = header();
+    for (const CandidateResult& result : results) {
+        table += resultRow(result);
+    }
+    const CandidateResult* top = withSamples(results, ours);
+    const CandidateResult* bottom = withSamples(results, baseline);
+    if (top != nullptr && bottom != nullptr) {
+        table += ratioRow(*top, *bottom);
+    }
+    return table;
+}
+
+}  // namespace quil::bench

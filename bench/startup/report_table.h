@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quil::bench {
+
+// One start of one candidate that reached an idle, painted window.
+struct Sample {
+    double mapMs = 0;         // from exec to the MapNotify of its window
+    double firstFrameMs = 0;  // from exec to the first DamageNotify on that window
+    double paintedMs = 0;     // from exec to its last DamageNotify before it went idle
+    double cpuMs = 0;         // on a CPU, all its threads, from exec until idle
+    double rssMiB = 0;
+    double pssMiB = 0;
+    double dirtyMiB = 0;
+};
+
+struct CandidateResult {
+    std::string name;
+    int attempts = 0;  // starts measured; those missing from samples showed no window in time
+    std::vector<Sample> samples;
+};
+
+std::optional<double> median(std::vector<double> values);
+
+// Two decimals, independent of the C locale.
+std::string formatFixed(double value);
+
+// One Markdown table of the medians, one row per candidate in the given order, then a row with
+// the ratios of the candidate named `ours` to the one named `baseline` when both have samples.
+std::string reportTable(const std::vector<CandidateResult>& results, std::string_view ours,
+                        std::string_view baseline);
+
+}  // namespace quil::bench

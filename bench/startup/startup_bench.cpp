@@ -1,0 +1,117 @@
+// Start-up time and memory of the calculator beside xcalc (the floor for any X program) and a
+// bare Qt Widgets window of the same size with 18 buttons (the floor for the toolkit).
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/startup/bench_options.h"
+#include "bench/startup/report_table.h"
+#include "bench/startup/start_measurement.h"
+#include "bench/startup/xvfb_server.h"
+
+namespace {
+
+using quil::bench::BenchOptions;
+using quil::bench::Candidate;
+using quil::bench::CandidateResult;
+using quil::bench::MeasureSettings;
+
+constexpr const char* kOurs = "sevrondale-quilnorth";
+constexpr const char* kBare = "bare Qt window";
+
+std::filesystem::path benchFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+std::vector<Candidate> candidates(const BenchOptions& options) {
+    const std::filesystem::path here = benchFolder();
+    const std::string app =
+        options.appPath.empty() ? (here.parent_path() / "app" / kOurs).string() : options.appPath;
+    const std::string bare =
+        options.barePath.empty() ? (here / "bare_window").string() : options.barePath;
+    // In a UTF-8 locale Xt loads a font set for xcalc, core fonts of a dozen scripts, which
+    // costs it some 40 ms in the server; the floor is xcalc at its cheapest.
+    std::vector<Candidate> all{
+        {"xcalc", {options.xcalcPath}, {"LANG=C"}}, {kBare, {bare}, {}}, {kOurs, {app}, {}}};
+    all.insert(all.end(), options.extraCandidates.begin(), options.extraCandidates.end());
+    return all;
+}
+
+// Files one start. A candidate that cannot be started, or shows no painted window, counts as
+// an attempt without a sample, and the reason goes to stderr.
+void measureInto(const Candidate& candidate, const MeasureSettings& settings,
+                 quil::bench::WindowWatcher& watcher, CandidateResult& result) {
+    ++result.attempts;
+    try {
+        const quil::bench::StartOutcome outcome =
+            quil::bench::measureStart(candidate, settings, watcher);
+        if (outcome.sample) {
+            result.samples.push_back(*outcome.sample);
+        } else {
+            std::cerr << candidate.name << ": " << outcome.failure << "\n";
+        }
+    } catch (const std::runtime_error& error) {
+        std::cerr << candidate.name << ": " << error.what() << "\n";
+    }
+}
+
+// Interleaved rounds, each starting one candidate later than the round before, so that no
+// candidate always runs right after the same other one.
+std::vector<CandidateResult> runRounds(const BenchOptions& options,
+                                       const MeasureSettings& settings) {
+    const std::vector<Candidate> all = candidates(options);
+    std::vector<CandidateResult> results;
+    for (const Candidate& candidate : all) {
+        results.push_back({candidate.name, 0, {}});
+    }
+    std::vector<CandidateResult> warmups = results;
+    quil::bench::WindowWatcher watcher(settings.display);
+    const int total = options.warmupRounds + options.rounds;
+    for (int round = 0; round < total; ++round) {
+        auto& filed = round < options.warmupRounds ? warmups : results;
+        for (std::size_t step = 0; step < all.size(); ++step) {
+            const std::size_t index = (step + static_cast<std::size_t>(round)) % all.size();
+            measureInto(all[index], settings, watcher, filed[index]);
+        }
+    }
+    return results;
+}
+
+int run(const BenchOptions& options) {
+    const quil::bench::XvfbServer server;
+    MeasureSettings settings;
+    settings.display = server.display();
+    settings.timeout = options.timeout;
+    settings.quiet = options.quiet;
+    settings.extraEnvironment = options.environment;
+    const std::vector<CandidateResult> results = runRounds(options, settings);
+    std::cout << "Start-up on Xvfb 1280x1024x24 without a window manager, medians of "
+              << options.rounds << " interleaved rounds after " << options.warmupRounds
+              << " warm-up. Times from exec; painted = last damage before " << options.quiet.count()
+              << " ms without any; memory once idle. xcalc in LANG=C, the Qt programs in "
+                 "C.UTF-8.\n\n"
+              << quil::bench::reportTable(results, kOurs, kBare);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    try {
+        const BenchOptions options =
+            quil::bench::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help) {
+            std::cout << quil::bench::usage();
+            return 0;
+        }
+        return run(options);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << error.what() << "\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "startup_bench: " << error.what() << "\n";
+        return 1;
+    }
+}
