@@ -11,7 +11,7 @@
 
 #include "bench/startup/candidate.h"
 #include "bench/startup/launched_process.h"
-#include "bench/startup/scratch_directory.h"
+#include "tests/support/temp_tree.h"
 
 namespace quil::bench {
 namespace {
@@ -47,8 +47,8 @@ TEST(LaunchedProcess, TakesTheExecTimeAndEndsTheProcessByItsPid) {
 }
 
 TEST(LaunchedProcess, GivesTheProgramOnlyTheEnvironmentItWasGiven) {
-    const ScratchDirectory scratch;
-    const auto marker = scratch.path() / "marker";
+    const support::TempTree scratch;
+    const auto marker = scratch.root() / "marker";
     LaunchedProcess process(
         {{"/bin/sh", "-c", "test -z \"$HOME\" && test \"$QUIL\" = 1 && : > \"$OUT\""},
          {"QUIL=1", "OUT=" + marker.string()},
@@ -59,12 +59,12 @@ TEST(LaunchedProcess, GivesTheProgramOnlyTheEnvironmentItWasGiven) {
     EXPECT_TRUE(std::filesystem::exists(marker));
 }
 
-TEST(ScratchDirectory, GivesPrivateSubfoldersAndRemovesEverything) {
+TEST(TempTree, GivesPrivateSubfoldersAndRemovesEverything) {
     std::filesystem::path kept;
     {
-        const ScratchDirectory scratch;
-        kept = scratch.path();
-        const auto runtime = scratch.subfolder("runtime");
+        const support::TempTree scratch;
+        kept = scratch.root();
+        const auto runtime = scratch.makeDirectory("runtime", 0700);
         std::filesystem::create_directories(runtime / "deep" / "er");
         struct stat info {};
         ASSERT_EQ(stat(runtime.c_str(), &info), 0);

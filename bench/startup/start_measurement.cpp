@@ -4,7 +4,7 @@
 #include "bench/startup/cpu_time.h"
 #include "bench/startup/launched_process.h"
 #include "bench/startup/memory_usage.h"
-#include "bench/startup/scratch_directory.h"
+#include "tests/support/temp_tree.h"
 
 namespace quil::bench {
 
@@ -21,16 +21,17 @@ double mebibytes(std::int64_t kibibytes) {
 
 // The same small, fixed environment for every candidate, so none reads the caller's settings;
 // then the candidate's own settings, then those given on the command line.
-std::vector<std::string> environmentFor(const Candidate& candidate, const ScratchDirectory& scratch,
+std::vector<std::string> environmentFor(const Candidate& candidate,
+                                        const support::TempTree& scratch,
                                         const MeasureSettings& settings) {
     std::vector<std::string> environment{
         "PATH=/usr/local/bin:/usr/bin:/bin",
         "LANG=C.UTF-8",
         "DISPLAY=" + settings.display,
         "QT_QPA_PLATFORM=xcb",
-        "HOME=" + scratch.subfolder("home").string(),
-        "XDG_RUNTIME_DIR=" + scratch.subfolder("runtime").string(),
-        "XDG_STATE_HOME=" + scratch.subfolder("state").string(),
+        "HOME=" + scratch.makeDirectory("home", 0700).string(),
+        "XDG_RUNTIME_DIR=" + scratch.makeDirectory("runtime", 0700).string(),
+        "XDG_STATE_HOME=" + scratch.makeDirectory("state", 0700).string(),
     };
     for (const std::string& extra : candidate.environment) {
         setVariable(environment, extra);
@@ -45,7 +46,7 @@ std::vector<std::string> environmentFor(const Candidate& candidate, const Scratc
 
 StartOutcome measureStart(const Candidate& candidate, const MeasureSettings& settings,
                           WindowWatcher& watcher) {
-    const ScratchDirectory scratch;
+    const support::TempTree scratch;
     const LaunchRequest request{candidate.argv, environmentFor(candidate, scratch, settings)};
     watcher.arm();
     LaunchedProcess process(request);

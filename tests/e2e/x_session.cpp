@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "wait_until.h"
@@ -96,12 +97,18 @@ void XSession::startWindowManager() {
         SpawnRequest{{"openbox", "--sm-disable", "--config-file", rc.string()},
                      environment(),
                      (workDir_ / "openbox.log").string()});
-    const bool managing = waitUntil([this] {
-        return run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).output.find("window id") !=
-               std::string::npos;
-    });
+    // A loaded machine (a parallel sanitizer run) can take a while to bring openbox up.
+    const bool managing = waitUntil(
+        [this] {
+            return run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).output.find("window id") !=
+                   std::string::npos;
+        },
+        3 * kPatience);
     if (!managing) {
-        throw std::runtime_error("openbox did not take over the display " + display_);
+        std::ifstream log(workDir_ / "openbox.log");
+        const std::string said((std::istreambuf_iterator<char>(log)),
+                               std::istreambuf_iterator<char>());
+        throw std::runtime_error("openbox did not take over the display " + display_ + ": " + said);
     }
 }
 

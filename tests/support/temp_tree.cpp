@@ -9,7 +9,7 @@
 namespace quil::support {
 
 TempTree::TempTree() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quil-e2e-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / "quil-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("mkdtemp failed for " + pattern);
     }
