@@ -83,8 +83,8 @@ Focus Calculator::operatorKey(int index) {
     CalculatorState& s = state_;
     if (s.displayText.empty()) {
         // Starts a negative first number; the digits that follow are appended to the sign.
-        s.displayText = "-";
-        s.textA = "-";
+        s.displayText.assign(1, '-');
+        s.textA.assign(1, '-');
         return Focus::Stay;
     }
     if (!s.textB.empty() && !s.textA.empty() && !s.op.empty()) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the calculator in build/ and starts it.
+# Builds the calculator (and the icons that an install puts in place) in build/ and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh $(cat scripts/build-packages.txt)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUIL_WITH_TESTS=OFF -DQUIL_WITH_BENCHMARKS=OFF
-cmake --build build --parallel "$(nproc)" --target sevrondale-quilnorth
+cmake --build build --parallel "$(nproc)"
 exec build/app/sevrondale-quilnorth
