@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/calculator.h"
+#include "tests/support/key_press.h"
 
 namespace {
 
@@ -25,45 +26,13 @@ std::vector<char> randomKeys(std::size_t count) {
     return keys;
 }
 
-void pressKey(quil::engine::Calculator& calculator, char key) {
-    switch (key) {
-        case ',':
-            calculator.comma();
-            break;
-        case '<':
-            calculator.backspace();
-            break;
-        case 'C':
-            calculator.clear();
-            break;
-        case '/':
-            calculator.operatorKey(1);
-            break;
-        case '*':
-            calculator.operatorKey(2);
-            break;
-        case '-':
-            calculator.operatorKey(3);
-            break;
-        case '+':
-            calculator.operatorKey(4);
-            break;
-        case '=':
-            calculator.equals();
-            break;
-        default:
-            calculator.digit(std::string_view(&key, 1));
-            break;
-    }
-}
-
 void BM_RandomKeyActions(benchmark::State& state) {
     const std::vector<char> keys = randomKeys(100000);
     SilentSink sink;
     for (auto _ : state) {
         quil::engine::Calculator calculator(state.range(0) == 0 ? "." : ",", sink);
         for (const char key : keys) {
-            pressKey(calculator, key);
+            quil::support::pressKey(calculator, key);
         }
         benchmark::DoNotOptimize(calculator.state().displayText.data());
     }

@@ -1,5 +1,7 @@
 #include "engine/calculator.h"
 
+#include "tests/support/key_press.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,40 +21,11 @@ class RecordingSink : public MessageSink {
     std::vector<std::string> messages;
 };
 
-// Presses keys named by one character each: digits, ',' comma, '<' backspace, 'C' clear,
-// '/', '*', '-', '+' the operator keys and '=' equals. Returns the focus of the last key.
+// Presses the keys that the characters name (see pressKey); returns the focus of the last key.
 Focus press(Calculator& calculator, const std::string& keys) {
     Focus focus = Focus::ToSink;
-    for (const char key : keys) {
-        switch (key) {
-            case ',':
-                focus = calculator.comma();
-                break;
-            case '<':
-                focus = calculator.backspace();
-                break;
-            case 'C':
-                focus = calculator.clear();
-                break;
-            case '/':
-                focus = calculator.operatorKey(1);
-                break;
-            case '*':
-                focus = calculator.operatorKey(2);
-                break;
-            case '-':
-                focus = calculator.operatorKey(3);
-                break;
-            case '+':
-                focus = calculator.operatorKey(4);
-                break;
-            case '=':
-                focus = calculator.equals();
-                break;
-            default:
-                focus = calculator.digit(std::string(1, key));
-                break;
-        }
+    for (const char& key : keys) {
+        focus = support::pressKey(calculator, key);
     }
     return focus;
 }
