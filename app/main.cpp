@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "app/close_signals.h"
+#include "app/command_line.h"
+#include "app/display_open_guard.h"
 #include "app/platform_choice.h"
 #include "app/single_instance.h"
 #include "runtime/decimal_separator.h"
@@ -28,6 +30,9 @@ void choosePlatform(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = quil::app::answerCommandLine(argc, argv)) {
+        return *status;
+    }
     QCoreApplication::setApplicationName(QStringLiteral("sevrondale-quilnorth"));
     // Before the application object, so a second start ends without talking to the display.
     const quil::app::SingleInstance instance;
@@ -39,7 +44,9 @@ int main(int argc, char* argv[]) {
     // The face draws every colour and font itself; a desktop's platform theme (GTK's, in GNOME
     // and its kin) would cost some 45 ms and 13 MiB at every start and change nothing shown.
     QGuiApplication::setDesktopSettingsAware(false);
+    quil::app::DisplayOpenGuard displayGuard;
     QApplication application(argc, argv);
+    displayGuard.release();
     QApplication::setWindowIcon(quil::window::windowIcon());
     quil::app::CloseSignals closeSignals;
     quil::window::Form1 form(quil::runtime::decimalSeparatorFromEnvironment(),

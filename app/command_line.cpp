@@ -1,0 +1,133 @@
+#include "app/command_line.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <string_view>
+
+namespace quil::app {
+
+namespace {
+
+constexpr std::string_view kProgram = "sevrondale-quilnorth";
+
+// The options Qt reads itself (QGuiApplication, QApplication and the X11 platform), spelt with
+// one dash; Qt also takes them with two.
+constexpr std::array<std::string_view, 17> kQtOptionsWithValue = {
+    "-platform",
+    "-platformpluginpath",
+    "-platformtheme",
+    "-plugin",
+    "-qwindowgeometry",
+    "-geometry",
+    "-qwindowtitle",
+    "-title",
+    "-qwindowicon",
+    "-icon",
+    "-session",
+    "-display",
+    "-name",
+    "-visual",
+    "-style",
+    "-stylesheet",
+    "-qmljsdebugger",
+};
+constexpr std::array<std::string_view, 6> kQtFlags = {
+    "-reverse", "-widgetcount", "-testability", "-sync", "-nograb", "-dograb",
+};
+
+template <std::size_t N>
+bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+    for (const std::string_view candidate : names) {
+        if (name == candidate) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view withOneDash(std::string_view argument) {
+    if (argument.starts_with("--")) {
+        argument.remove_prefix(1);
+    }
+    return argument;
+}
+
+CommandLine refused(std::string what) {
+    return {CommandAction::Refuse, std::move(what)};
+}
+
+void print(std::FILE* stream, const std::string& text) {
+    std::fputs(text.c_str(), stream);
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(std::span<const char* const> arguments) {
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string_view argument = arguments[at];
+        if (argument == "-h" || argument == "--help") {
+            return {CommandAction::ShowHelp, {}};
+        }
+        if (argument == "-v" || argument == "--version") {
+            return {CommandAction::ShowVersion, {}};
+        }
+        if (!argument.starts_with('-') || argument == "-" || argument == "--") {
+            return refused("unexpected argument '" + std::string(argument) + "'");
+        }
+        const std::string_view option = withOneDash(argument);
+        const std::string_view name = option.substr(0, option.find('='));
+        if (isOneOf(name, kQtOptionsWithValue)) {
+            // "-style fusion" takes the next argument as its value; "-style=fusion" holds it.
+            if (name.size() == option.size()) {
+                ++at;
+            }
+        } else if (!isOneOf(option, kQtFlags)) {
+            return refused("unknown option '" + std::string(argument) + "'");
+        }
+    }
+    return {};
+}
+
+std::string usageText() {
+    return "Usage: " + std::string(kProgram) + " [--help] [--version] [Qt options]\n";
+}
+
+std::string helpText() {
+    return usageText() +
+           "A small, exact desktop calculator: one fixed window with a display and eighteen keys.\n"
+           "\n"
+           "  -h, --help     show this help and exit\n"
+           "  -v, --version  show the version and exit\n"
+           "\n"
+           "Qt's own options, such as -platform NAME or -display DISPLAY, are passed to Qt.\n"
+           "The window's position is kept in $XDG_STATE_HOME/quilnorth.dat\n"
+           "(~/.local/state/quilnorth.dat when XDG_STATE_HOME is not set).\n"
+           "See " +
+           std::string(kProgram) + "(1) for more.\n";
+}
+
+std::string versionText() {
+    return std::string(kProgram) + " " + QUIL_VERSION + "\n";
+}
+
+std::optional<int> answerCommandLine(int argc, char* argv[]) {
+    const std::size_t count = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
+    const CommandLine commandLine = parseCommandLine({argv + 1, count});
+    switch (commandLine.action) {
+        case CommandAction::Run:
+            return std::nullopt;
+        case CommandAction::ShowHelp:
+            print(stdout, helpText());
+            return 0;
+        case CommandAction::ShowVersion:
+            print(stdout, versionText());
+            return 0;
+        case CommandAction::Refuse:
+            print(stderr, std::string(kProgram) + ": " + commandLine.error + "\n" + usageText());
+            return 2;
+    }
+    return 2;
+}
+
+}  // namespace quil::app

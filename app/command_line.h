@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace quil::app {
+
+enum class CommandAction { Run, ShowHelp, ShowVersion, Refuse };
+
+struct CommandLine {
+    CommandAction action = CommandAction::Run;
+    std::string error;  // what was refused, for Refuse
+};
+
+// Reads the command line after the program name. The calculator's own options are --help and
+// --version; Qt's own options (-platform NAME, -display NAME, -style=NAME and the rest Qt takes)
+// pass, with their values, and are left for Qt to read. Anything else is refused. Read in order,
+// the first argument that decides (--help, --version or one refused) decides.
+CommandLine parseCommandLine(std::span<const char* const> arguments);
+
+std::string usageText();
+std::string helpText();
+std::string versionText();
+
+// Answers --help, --version and a refused command line before anything else starts: prints the
+// answer and returns the exit status (0, or 2 for a refused command line); nothing when the
+// calculator is to run.
+std::optional<int> answerCommandLine(int argc, char* argv[]);
+
+}  // namespace quil::app

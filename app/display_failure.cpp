@@ -1,0 +1,77 @@
+#include "app/display_failure.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace quil::app {
+
+namespace {
+
+constexpr std::string_view kMissingPlugin = "Could not find the Qt platform plugin \"";
+
+std::string missingPluginReason(std::string_view message) {
+    message.remove_prefix(message.find(kMissingPlugin) + kMissingPlugin.size());
+    const std::string_view plugin = message.substr(0, message.find('"'));
+    if (plugin.starts_with("wayland")) {
+        return "Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)";
+    }
+    return "Qt has no platform plugin \"" + std::string(plugin) + "\"";
+}
+
+std::string x11Reason(std::string_view x11Display) {
+    if (x11Display.empty()) {
+        return "DISPLAY is not set";
+    }
+    return "no X server answers at DISPLAY=" + std::string(x11Display);
+}
+
+std::string waylandReason(std::string_view waylandDisplay) {
+    return "no Wayland compositor answers at WAYLAND_DISPLAY=" +
+           std::string(waylandDisplay.empty() ? "wayland-0" : waylandDisplay);
+}
+
+// The reason a message gives, or "" for a message that gives none.
+std::string reasonOf(std::string_view message, std::string_view x11Display,
+                     std::string_view waylandDisplay) {
+    if (message.find(kMissingPlugin) != std::string_view::npos) {
+        return missingPluginReason(message);
+    }
+    if (message.find("could not connect to display") != std::string_view::npos) {
+        return x11Reason(x11Display);
+    }
+    if (message.find("Failed to create wl_display") != std::string_view::npos) {
+        return waylandReason(waylandDisplay);
+    }
+    return {};
+}
+
+std::string fallbackReason(std::span<const std::string> qtMessages) {
+    if (qtMessages.empty() ||
+        qtMessages.back().find("no Qt platform plugin could be initialized") != std::string::npos) {
+        return "no Qt platform plugin could open one";
+    }
+    return qtMessages.back();
+}
+
+}  // namespace
+
+std::string displayFailureLine(std::span<const std::string> qtMessages, std::string_view x11Display,
+                               std::string_view waylandDisplay) {
+    std::vector<std::string> reasons;
+    for (const std::string& message : qtMessages) {
+        std::string reason = reasonOf(message, x11Display, waylandDisplay);
+        if (!reason.empty() && std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) {
+            reasons.push_back(std::move(reason));
+        }
+    }
+    std::string line = "sevrondale-quilnorth: cannot open the display: ";
+    if (reasons.empty()) {
+        return line + fallbackReason(qtMessages);
+    }
+    for (std::size_t at = 0; at < reasons.size(); ++at) {
+        line += (at == 0 ? "" : "; ") + reasons[at];
+    }
+    return line;
+}
+
+}  // namespace quil::app
