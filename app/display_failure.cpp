@@ -18,11 +18,16 @@ std::string missingPluginReason(std::string_view message) {
     return "Qt has no platform plugin \"" + std::string(plugin) + "\"";
 }
 
-std::string x11Reason(std::string_view x11Display) {
-    if (x11Display.empty()) {
+constexpr std::string_view kNoX11 = "could not connect to display";
+
+// Qt names the display it tried, from -display or DISPLAY, at the end of its message.
+std::string x11Reason(std::string_view message) {
+    message.remove_prefix(message.find(kNoX11) + kNoX11.size());
+    const auto start = message.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
         return "DISPLAY is not set";
     }
-    return "no X server answers at DISPLAY=" + std::string(x11Display);
+    return "no X server answers at display " + std::string(message.substr(start));
 }
 
 std::string waylandReason(std::string_view waylandDisplay) {
@@ -31,13 +36,12 @@ std::string waylandReason(std::string_view waylandDisplay) {
 }
 
 // The reason a message gives, or "" for a message that gives none.
-std::string reasonOf(std::string_view message, std::string_view x11Display,
-                     std::string_view waylandDisplay) {
+std::string reasonOf(std::string_view message, std::string_view waylandDisplay) {
     if (message.find(kMissingPlugin) != std::string_view::npos) {
         return missingPluginReason(message);
     }
-    if (message.find("could not connect to display") != std::string_view::npos) {
-        return x11Reason(x11Display);
+    if (message.find(kNoX11) != std::string_view::npos) {
+        return x11Reason(message);
     }
     if (message.find("Failed to create wl_display") != std::string_view::npos) {
         return waylandReason(waylandDisplay);
@@ -55,11 +59,11 @@ std::string fallbackReason(std::span<const std::string> qtMessages) {
 
 }  // namespace
 
-std::string displayFailureLine(std::span<const std::string> qtMessages, std::string_view x11Display,
+std::string displayFailureLine(std::span<const std::string> qtMessages,
                                std::string_view waylandDisplay) {
     std::vector<std::string> reasons;
     for (const std::string& message : qtMessages) {
-        std::string reason = reasonOf(message, x11Display, waylandDisplay);
+        std::string reason = reasonOf(message, waylandDisplay);
         if (!reason.empty() && std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) {
             reasons.push_back(std::move(reason));
         }

@@ -7,9 +7,8 @@
 namespace quil::app {
 
 // The one line that says why no display could be opened, from the messages Qt logged while it
-// tried its platforms (the last one the fatal message) and the display names of the
-// environment, each of them empty when unset.
-std::string displayFailureLine(std::span<const std::string> qtMessages, std::string_view x11Display,
+// tried its platforms (the last one the fatal message) and WAYLAND_DISPLAY, empty when unset.
+std::string displayFailureLine(std::span<const std::string> qtMessages,
                                std::string_view waylandDisplay);
 
 }  // namespace quil::app

@@ -45,8 +45,7 @@ void DisplayOpenGuard::fail(const QString& fatalText) const {
         messages.push_back(message.text.toStdString());
     }
     messages.push_back(fatalText.toStdString());
-    const std::string line = displayFailureLine(messages, qgetenv("DISPLAY").toStdString(),
-                                                qgetenv("WAYLAND_DISPLAY").toStdString());
+    const std::string line = displayFailureLine(messages, qgetenv("WAYLAND_DISPLAY").toStdString());
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     // Qt is half built at this point: nothing of it may run any more.

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 const std::string kAppId = "org.sevrondale.quilnorth";
 const fs::path kSource = QUIL_SOURCE_DIR;
 const fs::path kBuild = QUIL_BUILD_DIR;
+const std::string kDoc = "share/doc/sevrondale-quilnorth/";
 
 std::vector<std::string> ownEnvironment() {
     std::vector<std::string> variables;
@@ -52,6 +53,9 @@ std::vector<std::string> installedFiles() {
         "share/applications/" + kAppId + ".desktop",
         "share/metainfo/" + kAppId + ".metainfo.xml",
         "share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
+        "share/man/man1/sevrondale-quilnorth.1.gz",
+        kDoc + "copyright",
+        kDoc + "changelog.gz",
     };
     for (const char* size : {"16x16", "32x32", "48x48"}) {
         files.push_back("share/icons/hicolor/" + std::string(size) + "/apps/" + kAppId + ".png");
@@ -67,7 +71,12 @@ TEST(DesktopFiles, DesktopEntryValidates) {
 
 TEST(DesktopFiles, MetainfoValidates) {
     const auto result = run({"appstreamcli", "validate", "--no-net", "--pedantic",
-                             kSource / "data" / (kAppId + ".metainfo.xml")});
+                             kBuild / "packaging" / (kAppId + ".metainfo.xml")});
+    EXPECT_TRUE(result.succeeded()) << result.output;
+}
+
+TEST(Licensing, EveryFileHasItsCopyrightAndLicence) {
+    const auto result = run({"reuse", "--root", kSource, "lint"});
     EXPECT_TRUE(result.succeeded()) << result.output;
 }
 
@@ -91,27 +100,77 @@ TEST(Install, PutsProgramEntryAndIconsInPlace) {
     EXPECT_NE(text.find("<svg"), std::string::npos);
 }
 
-TEST(DebianPackage, HoldsTheFilesAndComputedDependencies) {
-    const support::TempTree tree;
-    const auto built =
-        run({QUIL_CPACK, "-G", "DEB", "--config", kBuild / "CPackConfig.cmake", "-B", tree.root()});
-    ASSERT_TRUE(built.succeeded()) << built.output;
-    fs::path package;
-    for (const auto& entry : fs::directory_iterator(tree.root())) {
+// The package that the build_package test made for this run.
+fs::path builtPackage() {
+    for (const auto& entry : fs::directory_iterator(QUIL_PACKAGE_DIR)) {
         if (entry.path().extension() == ".deb") {
-            package = entry.path();
+            return entry.path();
         }
     }
+    return {};
+}
+
+std::string packageField(const fs::path& package, const std::string& field) {
+    const auto result = run({"dpkg-deb", "--field", package, field});
+    EXPECT_TRUE(result.succeeded()) << field;
+    return result.output;
+}
+
+// The text between the first "start" after "after" and the next "end".
+std::string between(const std::string& text, const std::string& start, const std::string& end,
+                    const std::string& after = "") {
+    const std::size_t from = text.find(start, text.find(after));
+    if (from == std::string::npos) {
+        return "(no " + start + ")";
+    }
+    const std::size_t begin = from + start.size();
+    return text.substr(begin, text.find(end, begin) - begin);
+}
+
+TEST(DebianPackage, HoldsTheFilesAndComputedDependencies) {
+    const fs::path package = builtPackage();
     ASSERT_FALSE(package.empty());
     const auto contents = run({"dpkg-deb", "--contents", package});
     ASSERT_TRUE(contents.succeeded());
     for (const std::string& file : installedFiles()) {
         EXPECT_NE(contents.output.find("./usr/" + file), std::string::npos) << file;
     }
-    const auto depends = run({"dpkg-deb", "--field", package, "Depends"});
-    ASSERT_TRUE(depends.succeeded());
-    EXPECT_NE(depends.output.find("libqt6widgets6"), std::string::npos) << depends.output;
-    EXPECT_NE(depends.output.find("libc6"), std::string::npos) << depends.output;
+    const std::string depends = packageField(package, "Depends");
+    EXPECT_NE(depends.find("libqt6widgets6"), std::string::npos) << depends;
+    EXPECT_NE(depends.find("libc6"), std::string::npos) << depends;
+    EXPECT_EQ(packageField(package, "Recommends"), "qt6-wayland\n");
+}
+
+TEST(DebianPackage, LintianReportsNoErrorOrWarning) {
+    const fs::path package = builtPackage();
+    ASSERT_FALSE(package.empty());
+    const auto result = run({"lintian", "--no-cfg", "--fail-on", "error,warning", package});
+    EXPECT_TRUE(result.succeeded()) << result.output;
+    EXPECT_EQ(result.output.find("E: "), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("W: "), std::string::npos) << result.output;
+}
+
+// The program, the package, its changelog, its manual page and the metainfo all carry one version.
+TEST(DebianPackage, CarriesOneVersionEverywhere) {
+    const fs::path package = builtPackage();
+    ASSERT_FALSE(package.empty());
+    const support::TempTree tree;
+    ASSERT_TRUE(run({"dpkg-deb", "--extract", package, tree.root()}).succeeded());
+    const fs::path usr = tree.root() / "usr";
+    std::string version = packageField(package, "Version");
+    version.pop_back();
+
+    EXPECT_EQ(run({usr / "bin/sevrondale-quilnorth", "--version"}).output,
+              "sevrondale-quilnorth " + version + "\n");
+    const auto changelog = run({"zcat", usr / (kDoc + "changelog.gz")});
+    EXPECT_TRUE(changelog.output.starts_with("sevrondale-quilnorth (" + version + ") "))
+        << changelog.output;
+    const auto manual = run({"zcat", usr / "share/man/man1/sevrondale-quilnorth.1.gz"});
+    EXPECT_EQ(between(manual.output, "\"sevrondale\\-quilnorth ", "\"", ".TH"), version);
+    std::ifstream metainfo(usr / "share/metainfo" / (kAppId + ".metainfo.xml"));
+    const std::string xml((std::istreambuf_iterator<char>(metainfo)),
+                          std::istreambuf_iterator<char>());
+    EXPECT_EQ(between(xml, "version=\"", "\"", "<release "), version);
 }
 
 }  // namespace

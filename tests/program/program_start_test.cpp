@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_tree.h"
+#include "tests/support/tool_run.h"
+
+namespace quil::program {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDisplayFailure = "sevrondale-quilnorth: cannot open the display: ";
+
+struct Outcome {
+    int exitCode = -1;  // -1 when the program did not exit by itself
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int linesIn(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The program started without any display, with a home, runtime and state directory of its own.
+class ProgramStartTest : public testing::Test {
+  protected:
+    Outcome start(const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& environment = {},
+                  const fs::path& program = QUIL_PROGRAM_PATH) const {
+        const fs::path out = tree_.root() / "stdout";
+        // The tool runner keeps stdout only: the shell swaps the two.
+        std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1 >\"$QUIL_OUT\"",
+                                         program.string()};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        std::vector<std::string> env = {"PATH=/usr/bin:/bin",
+                                        "LANG=C.UTF-8",
+                                        "HOME=" + home_.string(),
+                                        "XDG_RUNTIME_DIR=" + runtime_.string(),
+                                        "XDG_STATE_HOME=" + state_.string(),
+                                        "QUIL_OUT=" + out.string()};
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+            if (const char* value = std::getenv(name)) {
+                env.push_back(std::string(name) + "=" + value);
+            }
+        }
+        env.insert(env.end(), environment.begin(), environment.end());
+        const support::ToolResult result = support::runTool(argv, env);
+        Outcome outcome;
+        if (result.waitStatus >= 0 && WIFEXITED(result.waitStatus)) {
+            outcome.exitCode = WEXITSTATUS(result.waitStatus);
+        }
+        outcome.out = readFile(out);
+        outcome.err = result.output;
+        return outcome;
+    }
+
+    // Neither the lock nor the position file nor anything else was made.
+    bool userDirectoriesUntouched() const {
+        return fs::is_empty(home_) && fs::is_empty(runtime_) && fs::is_empty(state_);
+    }
+
+    const support::TempTree& tree() const { return tree_; }
+
+  private:
+    support::TempTree tree_;
+    fs::path home_ = tree_.makeDirectory("home", 0700);
+    fs::path runtime_ = tree_.makeDirectory("runtime", 0700);
+    fs::path state_ = tree_.makeDirectory("state", 0700);
+};
+
+TEST_F(ProgramStartTest, HelpAndVersionAnswerWithoutDisplayLockOrPositionFile) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string firstLineStart;
+    } cases[] = {
+        {{"--help"}, "Usage: sevrondale-quilnorth "},
+        {{"-h"}, "Usage: sevrondale-quilnorth "},
+        {{"--version"}, "sevrondale-quilnorth "},
+        {{"-platform", "offscreen", "-v"}, "sevrondale-quilnorth "},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.arguments.back());
+        const Outcome outcome = start(test.arguments);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_TRUE(outcome.out.starts_with(test.firstLineStart)) << outcome.out;
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_TRUE(userDirectoriesUntouched());
+    }
+    const Outcome version = start({"--version"});
+    EXPECT_EQ(linesIn(version.out), 1) << version.out;
+}
+
+TEST_F(ProgramStartTest, RefusedCommandLineGivesOneLineAndTheUsageWithStatus2) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--frobnicate"}, "sevrondale-quilnorth: unknown option '--frobnicate'\n"},
+        {{"-platform", "offscreen", "7"}, "sevrondale-quilnorth: unexpected argument '7'\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.arguments.back());
+        const Outcome outcome = start(test.arguments);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.out, "");
+        ASSERT_TRUE(outcome.err.starts_with(test.error)) << outcome.err;
+        const std::string rest = outcome.err.substr(test.error.size());
+        EXPECT_TRUE(rest.starts_with("Usage: ")) << rest;
+        EXPECT_EQ(linesIn(rest), 1) << rest;
+        EXPECT_TRUE(userDirectoriesUntouched());
+    }
+}
+
+// Qt itself would abort with a core dump; the program says in one line what is missing.
+TEST_F(ProgramStartTest, NoDisplayGivesOneClearLineAndStatus1) {
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::vector<std::string> environment;
+        std::string reason;
+    } cases[] = {
+        {"no display at all", {}, {}, "DISPLAY is not set"},
+        {"-display without an X server",
+         {"-display", ":4093"},
+         {},
+         "no X server answers at display :4093"},
+        {"Wayland session without a compositor",
+         {},
+         {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=quil-nowhere"},
+         "no Wayland compositor answers at WAYLAND_DISPLAY=quil-nowhere"},
+        {"-platform naming no plugin",
+         {"-platform", "quil-nowhere"},
+         {},
+         "Qt has no platform plugin \"quil-nowhere\""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Outcome outcome = start(test.arguments, test.environment);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.err, kDisplayFailure + test.reason + "\n");
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+// A Qt whose plugin folder has no Wayland plugin, as on a system without qt6-wayland: qt.conf
+// beside a copy of the program points Qt at an empty plugin folder.
+TEST_F(ProgramStartTest, WaylandOnlySessionWithoutTheWaylandPluginSaysSo) {
+    const fs::path folder = tree().makeDirectory("bin");
+    const fs::path plugins = tree().makeDirectory("no-plugins");
+    const fs::path program = folder / "sevrondale-quilnorth";
+    fs::copy_file(QUIL_PROGRAM_PATH, program);
+    std::ofstream(folder / "qt.conf") << "[Paths]\nPlugins=" << plugins.string() << "\n";
+
+    const Outcome outcome =
+        start({}, {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0"}, program);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err,
+              std::string(kDisplayFailure) +
+                  "Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)\n");
+}
+
+}  // namespace
+}  // namespace quil::program
