@@ -1,8 +1,9 @@
 #include "app/command_line.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 namespace quil::app {
@@ -13,7 +14,7 @@ constexpr std::string_view kProgram = "sevrondale-quilnorth";
 
 // The options Qt reads itself (QGuiApplication, QApplication and the X11 platform), spelt with
 // one dash; Qt also takes them with two.
-constexpr std::array<std::string_view, 17> kQtOptionsWithValue = {
+constexpr std::string_view kQtOptionsWithValue[] = {
     "-platform",
     "-platformpluginpath",
     "-platformtheme",
@@ -32,18 +33,12 @@ constexpr std::array<std::string_view, 17> kQtOptionsWithValue = {
     "-stylesheet",
     "-qmljsdebugger",
 };
-constexpr std::array<std::string_view, 6> kQtFlags = {
+constexpr std::string_view kQtFlags[] = {
     "-reverse", "-widgetcount", "-testability", "-sync", "-nograb", "-dograb",
 };
 
-template <std::size_t N>
-bool isOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-    for (const std::string_view candidate : names) {
-        if (name == candidate) {
-            return true;
-        }
-    }
-    return false;
+bool isOneOf(std::string_view name, std::span<const std::string_view> names) {
+    return std::ranges::find(names, name) != names.end();
 }
 
 std::string_view withOneDash(std::string_view argument) {
