@@ -4,7 +4,6 @@
 #include <string>
 
 #include "face.h"
-#include "pointer.h"
 #include "position_bytes.h"
 #include "program_test.h"
 #include "wait_until.h"
@@ -25,13 +24,14 @@ TEST_P(CloseRequestTest, EndsWellAfterSavingThePlace) {
     ChildProcess& program = launch();
     const std::string window = waitForWindow(program);
     ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(moveToTheMiddle(window));
     ASSERT_TRUE(dragBy(window, face::kBackgroundRight, {-70, -45}));
     const auto place = placeOf(window);
     ASSERT_TRUE(place);
     if (closer.signal != 0) {
         program.signal(closer.signal);
     } else {
-        pointer::closeByWindowManager(x(), onScreen(window, face::kBackgroundBottomLeft));
+        closeByWindowManager(x(), window);
     }
     EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 0");
     const auto saved = readBytes(positionFile());

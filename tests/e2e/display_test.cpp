@@ -96,6 +96,8 @@ TEST_F(DisplayTest, OpensEmptyAndShowsADigitAtItsRightEnd) {
 // The box is modal inside the equals key: the display changes only once it is closed.
 TEST_F(DisplayTest, DivisionByZeroShowsABoxBeforeTheDisplayChanges) {
     ASSERT_NO_FATAL_FAILURE(open());
+    // Room in the upper-left corner for the box to go to.
+    ASSERT_TRUE(moveToTheMiddle(window_));
     const Image zero = type("5/0");
     click('=');
     std::string box;
@@ -117,8 +119,7 @@ TEST_F(DisplayTest, DivisionByZeroShowsABoxBeforeTheDisplayChanges) {
     // The part of the calculator that the box uncovered shows once it is painted again.
     EXPECT_TRUE(waitUntil([&] { return display() == zero; }))
         << "the display changed while the box was up";
-    pointer::closeByWindowManager(
-        x(), boxInfo->absolute + Point{boxInfo->width / 2, boxInfo->height / 2});
+    closeByWindowManager(x(), box);
     EXPECT_TRUE(waitUntil([&] { return display() == blank_; })) << "the display kept its text";
     EXPECT_EQ(visibleWindows(x(), {"--pid", std::to_string(pid_)}),
               std::vector<std::string>{window_});

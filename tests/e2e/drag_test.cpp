@@ -23,6 +23,7 @@ TEST_P(MovingDragTest, MovesTheWindowByThePointersTravel) {
     const MovingDrag& d = GetParam();
     const std::string window = launchWindow();
     ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(moveToTheMiddle(window));
     const auto start = placeOf(window);
     ASSERT_TRUE(start);
     EXPECT_TRUE(dragBy(window, d.handle, d.travel)) << "the window fell behind the pointer";

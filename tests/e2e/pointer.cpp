@@ -40,12 +40,6 @@ void clickAt(const XSession& x, Point screen, int button) {
     xdotool(x, arguments);
 }
 
-void closeByWindowManager(const XSession& x, Point screen) {
-    std::vector<std::string> arguments = moveArguments(screen);
-    arguments.insert(arguments.end(), {"keydown", "alt", "click", "2", "keyup", "alt"});
-    xdotool(x, arguments);
-}
-
 std::vector<Point> stepsOf(Point start, Point travel, int count) {
     std::vector<Point> points;
     for (int i = 1; i <= count; ++i) {

@@ -12,8 +12,6 @@ void moveTo(const XSession& x, Point screen);
 void press(const XSession& x, int button);
 void release(const XSession& x, int button);
 void clickAt(const XSession& x, Point screen, int button = 1);
-// Alt + middle button on the window under the pointer: the window manager's close request.
-void closeByWindowManager(const XSession& x, Point screen);
 
 // Points from start to start + travel in the given number of equal steps, the last one exact.
 std::vector<Point> stepsOf(Point start, Point travel, int count);

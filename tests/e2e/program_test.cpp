@@ -79,7 +79,7 @@ std::string ProgramTest::waitForWindow(const ChildProcess& program) {
     const bool managed = waitUntil([&] {
         const auto windows = visibleWindows(*x_, {"--pid", std::to_string(program.pid())});
         window = windows.empty() ? "" : windows.front();
-        return !window.empty() && !property(*x_, window, "_NET_FRAME_EXTENTS").empty();
+        return !window.empty() && isManagedAndNormal(*x_, window);
     });
     if (!managed) {
         ADD_FAILURE() << "no managed window of pid " << program.pid();
@@ -110,6 +110,12 @@ std::optional<Point> ProgramTest::placeOf(const std::string& window) const {
 
 bool ProgramTest::waitForPlace(const std::string& window, Point place) const {
     return waitUntil([&] { return placeOf(window) == place; });
+}
+
+bool ProgramTest::moveToTheMiddle(const std::string& window) const {
+    const Point middle{(1024 - face::kWidth) / 2, (768 - face::kHeight) / 2};
+    x_->run({"xdotool", "windowmove", window, std::to_string(middle.x), std::to_string(middle.y)});
+    return waitForPlace(window, middle);
 }
 
 Point ProgramTest::onScreen(const std::string& window, Point onFace) const {

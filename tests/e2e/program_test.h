@@ -19,7 +19,7 @@ namespace quil::e2e {
 
 using support::TempTree;
 
-// Each test gets its own X server with openbox, its own home, runtime and state directories,
+// Each test gets its own X server and window manager, its own home, runtime and state directories,
 // and starts the calculator in them. Every process it starts ends with the test.
 class ProgramTest : public testing::Test {
   protected:
@@ -40,6 +40,9 @@ class ProgramTest : public testing::Test {
     std::optional<Point> placeOf(const std::string& window) const;
     // Waits until the client area's upper-left corner is at the place.
     bool waitForPlace(const std::string& window, Point place) const;
+    // Has the window moved from outside to the middle of the screen, where a drag in any
+    // direction has room: some window managers keep windows below the top edge of the screen.
+    bool moveToTheMiddle(const std::string& window) const;
     // A point of the window's face on the screen.
     Point onScreen(const std::string& window, Point onFace) const;
     // A left-button drag from the handle (a point of the face) by the travel, in steps, each

@@ -28,7 +28,9 @@ TEST_F(WindowPropertiesTest, IsAManagedFramelessWindowOfTheFaceSize) {
     EXPECT_EQ(client->width, face::kWidth);
     EXPECT_EQ(client->height, face::kHeight);
 
-    EXPECT_EQ(property(x(), window, "_NET_FRAME_EXTENTS"), "0, 0, 0, 0");
+    // Some window managers leave out the extents of a window they give no frame.
+    const std::string extents = property(x(), window, "_NET_FRAME_EXTENTS");
+    EXPECT_TRUE(extents.empty() || extents == "0, 0, 0, 0") << extents;
     const auto frame = windowInfo(x(), topLevelAncestor(x(), window));
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->absolute, client->absolute) << "the window manager drew a border or title";

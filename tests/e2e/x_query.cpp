@@ -1,5 +1,7 @@
 #include "x_query.h"
 
+#include <gtest/gtest.h>
+
 #include <charconv>
 #include <sstream>
 
@@ -80,6 +82,17 @@ std::vector<std::string> visibleWindows(const XSession& x,
 std::string property(const XSession& x, const std::string& window, const std::string& name) {
     const std::string output = x.run({"xprop", "-id", window, name}).output;
     return valueAfter(output, " = ");
+}
+
+bool isManagedAndNormal(const XSession& x, const std::string& window) {
+    const std::string output = x.run({"xprop", "-id", window, "WM_STATE"}).output;
+    return output.find("window state: Normal") != std::string::npos;
+}
+
+void closeByWindowManager(const XSession& x, const std::string& window) {
+    if (!x.run({"wmctrl", "-i", "-c", window}).succeeded()) {
+        ADD_FAILURE() << "wmctrl could not ask to close " << window;
+    }
 }
 
 std::string topLevelAncestor(const XSession& x, const std::string& window) {

@@ -29,6 +29,13 @@ std::vector<std::string> visibleWindows(const XSession& x,
 // The value of a property as xprop shows it after "=", "" when the window has none.
 std::string property(const XSession& x, const std::string& window, const std::string& name);
 
+// Whether a window manager manages the window and shows it (ICCCM's WM_STATE is Normal).
+bool isManagedAndNormal(const XSession& x, const std::string& window);
+
+// Asks the window manager to close the window (_NET_CLOSE_WINDOW, as a pager or a taskbar does);
+// it passes the request on to the window as WM_DELETE_WINDOW.
+void closeByWindowManager(const XSession& x, const std::string& window);
+
 // The window's ancestor that is a child of the root window: the window manager's frame.
 std::string topLevelAncestor(const XSession& x, const std::string& window);
 

@@ -16,20 +16,9 @@ namespace quil::e2e {
 
 namespace {
 
-constexpr const char* kOpenboxRc = R"(<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
-  <placement><policy>Smart</policy></placement>
-  <mouse>
-    <context name="Frame">
-      <mousebind button="A-Middle" action="Press"><action name="Close"/></mousebind>
-    </context>
-  </mouse>
-</openbox_config>
-)";
-
-// Xvfb writes the display number and a newline to the descriptor once it accepts clients.
-std::string readDisplayNumber(int fd) {
+// Xvfb and dbus-daemon write one line to the descriptor once they accept clients: the display
+// number, the bus address.
+std::string readFirstLine(int fd, const std::string& what) {
     std::string text;
     const bool gotLine = waitUntil([&] {
         pollfd entry{fd, POLLIN, 0};
@@ -44,9 +33,38 @@ std::string readDisplayNumber(int fd) {
         return text.find('\n') != std::string::npos;
     });
     if (!gotLine || text.find('\n') == std::string::npos) {
-        throw std::runtime_error("Xvfb did not report a display number");
+        throw std::runtime_error(what + " did not come up");
     }
     return text.substr(0, text.find('\n'));
+}
+
+using CommandWithFd = std::vector<std::string> (*)(const std::string& fd);
+
+// Starts the command, given the write end of a pipe to report on, and returns it with the line it
+// wrote there.
+std::unique_ptr<ChildProcess> startReporting(CommandWithFd command,
+                                             const std::vector<std::string>& environment,
+                                             const std::string& logPath, std::string& line) {
+    std::array<int, 2> fds{};
+    if (::pipe2(fds.data(), O_CLOEXEC) != 0) {
+        throw std::runtime_error("pipe2 failed");
+    }
+    const std::vector<std::string> argv = command(std::to_string(fds[1]));
+    std::unique_ptr<ChildProcess> child;
+    try {
+        child = std::make_unique<ChildProcess>(SpawnRequest{argv, environment, logPath, fds[1]});
+        ::close(fds[1]);
+        fds[1] = -1;
+        line = readFirstLine(fds[0], argv.front());
+    } catch (...) {
+        ::close(fds[0]);
+        if (fds[1] >= 0) {
+            ::close(fds[1]);
+        }
+        throw;
+    }
+    ::close(fds[0]);
+    return child;
 }
 
 std::string pathVariable() {
@@ -56,13 +74,20 @@ std::string pathVariable() {
 
 }  // namespace
 
-XSession::XSession(const std::filesystem::path& workDir) : workDir_(workDir) {
+XSession::XSession(const std::filesystem::path& workDir)
+    : workDir_(workDir), windowManagerRecipe_(chosenWindowManager(workDir)) {
     startServer();
+    startSessionBus();
     startWindowManager();
 }
 
 std::vector<std::string> XSession::environment() const {
-    return {pathVariable(), "DISPLAY=" + display_, "HOME=" + workDir_.string(), "LC_ALL=C"};
+    std::vector<std::string> environment{pathVariable(), "DISPLAY=" + display_,
+                                         "DBUS_SESSION_BUS_ADDRESS=" + busAddress_,
+                                         "HOME=" + workDir_.string(), "LC_ALL=C"};
+    environment.insert(environment.end(), windowManagerRecipe_.environment.begin(),
+                       windowManagerRecipe_.environment.end());
+    return environment;
 }
 
 ToolResult XSession::run(const std::vector<std::string>& argv) const {
@@ -70,34 +95,30 @@ ToolResult XSession::run(const std::vector<std::string>& argv) const {
 }
 
 void XSession::startServer() {
-    std::array<int, 2> fds{};
-    if (::pipe2(fds.data(), O_CLOEXEC) != 0) {
-        throw std::runtime_error("pipe2 failed");
-    }
-    SpawnRequest request{{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                          "1024x768x24", "-nolisten", "tcp"},
-                         {pathVariable()},
-                         (workDir_ / "xvfb.log").string(),
-                         fds[1]};
-    server_ = std::make_unique<ChildProcess>(request);
-    ::close(fds[1]);
-    try {
-        display_ = ":" + readDisplayNumber(fds[0]);
-    } catch (...) {
-        ::close(fds[0]);
-        throw;
-    }
-    ::close(fds[0]);
+    std::string number;
+    server_ = startReporting(
+        [](const std::string& fd) -> std::vector<std::string> {
+            return {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+        },
+        {pathVariable()}, (workDir_ / "xvfb.log").string(), number);
+    display_ = ":" + number;
+}
+
+void XSession::startSessionBus() {
+    sessionBus_ = startReporting(
+        [](const std::string& fd) -> std::vector<std::string> {
+            return {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=" + fd};
+        },
+        {pathVariable(), "HOME=" + workDir_.string()}, (workDir_ / "dbus.log").string(),
+        busAddress_);
 }
 
 void XSession::startWindowManager() {
-    const std::filesystem::path rc = workDir_ / "openbox-rc.xml";
-    std::ofstream(rc) << kOpenboxRc;
+    const std::string name = windowManagerRecipe_.name;
+    const std::filesystem::path log = workDir_ / (name + ".log");
     windowManager_ = std::make_unique<ChildProcess>(
-        SpawnRequest{{"openbox", "--sm-disable", "--config-file", rc.string()},
-                     environment(),
-                     (workDir_ / "openbox.log").string()});
-    // A loaded machine (a parallel sanitizer run) can take a while to bring openbox up.
+        SpawnRequest{windowManagerRecipe_.argv, environment(), log.string()});
+    // A loaded machine (a parallel sanitizer run) can take a while to bring it up.
     const bool managing = waitUntil(
         [this] {
             return run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).output.find("window id") !=
@@ -105,10 +126,10 @@ void XSession::startWindowManager() {
         },
         3 * kPatience);
     if (!managing) {
-        std::ifstream log(workDir_ / "openbox.log");
-        const std::string said((std::istreambuf_iterator<char>(log)),
+        std::ifstream in(log);
+        const std::string said((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
-        throw std::runtime_error("openbox did not take over the display " + display_ + ": " + said);
+        throw std::runtime_error(name + " did not take over the display " + display_ + ": " + said);
     }
 }
 
