@@ -1,26 +1,120 @@
 #include "app/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QStandardPaths>
 #include <QString>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <thread>
 
 namespace quil::app {
 
 namespace {
 
-constexpr int kWaitMilliseconds = 100;
+constexpr const char* kLockName = "sevrondale-quilnorth.lock";
+
+// Failures of the open that mean something other than a regular file lies at the lock's path:
+// a symbolic link, a directory, a socket or a file the user may not read.
+bool isForeignEntry(int error) {
+    return error == ELOOP || error == EISDIR || error == ENXIO || error == EACCES ||
+           error == ENOTDIR;
+}
+
+// The lock file, never following a link nor waiting on a FIFO. -1 with errno set on failure;
+// anything but a regular file counts as EISDIR.
+int openLockFile(int directory) {
+    const int descriptor =
+        ::openat(directory, kLockName,
+                 O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        // A umask of 0777 would leave a lock that the next start takes for a foreign file.
+        ::fchmod(descriptor, 0600);
+        return descriptor;
+    }
+    ::close(descriptor);
+    errno = EISDIR;
+    return -1;
+}
+
+// Starts that find a foreign entry replace it under a lock on the directory itself, so that no
+// start removes a lock file that another has just made and locked.
+bool lockDirectory(int directory) {
+    using namespace std::chrono_literals;
+    const auto giveUp = std::chrono::steady_clock::now() + 2s;
+    while (::flock(directory, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+void reportCheckOff(const std::string& reason) {
+    const std::string line =
+        "sevrondale-quilnorth: the single-instance check is off: " + reason + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
+std::string failure(const std::string& path, int error) {
+    return path + ": " + std::strerror(error);
+}
 
 }  // namespace
 
 SingleInstance::SingleInstance() {
-    const QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (directory.isEmpty()) {
+    directory_ = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
+    if (directory_.empty()) {
+        reportCheckOff("no runtime directory");
         return;
     }
-    lock_ = std::make_unique<QLockFile>(directory + QStringLiteral("/sevrondale-quilnorth.lock"));
-    // Only a lock whose process is gone counts as stale, however old it is.
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(kWaitMilliseconds) && lock_->error() == QLockFile::LockFailedError) {
+    const int directory =
+        ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (directory < 0 || !lockDirectory(directory)) {
+        reportCheckOff(failure(directory_, errno));
+    } else {
+        lockIn(directory);
+    }
+    if (directory >= 0) {
+        ::close(directory);  // also drops the directory's lock
+    }
+}
+
+SingleInstance::~SingleInstance() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+void SingleInstance::lockIn(int directory) {
+    const std::string path = directory_ + "/" + kLockName;
+    descriptor_ = openLockFile(directory);
+    if (descriptor_ < 0 && isForeignEntry(errno)) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+        descriptor_ = openLockFile(directory);
+    }
+    if (descriptor_ < 0) {
+        reportCheckOff(failure(path, errno));
+        return;
+    }
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+        check_ = InstanceCheck::First;
+    } else if (errno == EWOULDBLOCK) {
         check_ = InstanceCheck::AlreadyRunning;
+    } else {
+        reportCheckOff(failure(path, errno));
     }
 }
 

@@ -1,23 +1,36 @@
 #pragma once
 
-#include <QLockFile>
-#include <memory>
+#include <string>
 
 namespace quil::app {
 
-enum class InstanceCheck { First, AlreadyRunning };
+enum class InstanceCheck {
+    First,           // this start holds the lock
+    AlreadyRunning,  // another instance holds it
+    Off,             // no lock could be taken; the start runs unchecked
+};
 
-// The per-user lock that lets one instance run. Kept for the program's life; a lock left by an
-// instance that crashed or was killed is taken over, since its process is gone.
+// The per-user lock that lets one instance run: an flock held on sevrondale-quilnorth.lock in
+// the private runtime directory for the program's life. The kernel drops it with its holder
+// however that ends, so nothing left on disk keeps a later start out; anything but a regular
+// file at the lock's path is replaced. When no lock can be taken, one line on stderr says so.
 class SingleInstance {
   public:
     SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+    ~SingleInstance();
 
     InstanceCheck check() const { return check_; }
+    // The runtime directory the lock was looked for in; "" when there is none.
+    const std::string& directory() const { return directory_; }
 
   private:
-    std::unique_ptr<QLockFile> lock_;
-    InstanceCheck check_ = InstanceCheck::First;
+    void lockIn(int directoryDescriptor);
+
+    std::string directory_;
+    int descriptor_ = -1;
+    InstanceCheck check_ = InstanceCheck::Off;
 };
 
 }  // namespace quil::app

@@ -1,9 +1,14 @@
 #include "program_test.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 
 #include "face.h"
 #include "pointer.h"
@@ -13,8 +18,27 @@ namespace quil::e2e {
 
 namespace {
 
+constexpr uid_t kUnprivileged = 65534;
+
 std::string programLog(const std::filesystem::path& dir, std::size_t number) {
     return (dir / ("program-" + std::to_string(number) + ".log")).string();
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Hands the tree to the unprivileged user, links themselves and not their targets.
+void giveAway(const std::filesystem::path& tree) {
+    if (::lchown(tree.c_str(), kUnprivileged, kUnprivileged) != 0) {
+        throw std::runtime_error("cannot hand over " + tree.string());
+    }
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(tree))) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(tree)) {
+            giveAway(entry.path());
+        }
+    }
 }
 
 }  // namespace
@@ -41,8 +65,7 @@ void ProgramTest::TearDown() {
 
 void ProgramTest::printLogs() const {
     for (std::size_t i = 0; i < programs_.size(); ++i) {
-        std::ifstream in(programLog(workDir(), i));
-        const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string log = contentsOf(programLog(workDir(), i));
         if (!log.empty()) {
             std::cerr << "--- output of start " << i << " ---\n" << log << '\n';
         }
@@ -58,6 +81,12 @@ std::vector<std::string> ProgramTest::programEnvironment(const std::string& loca
                        {"HOME=" + home_.string(), "XDG_RUNTIME_DIR=" + runtime_.string(),
                         "XDG_STATE_HOME=" + state_.string(), "QT_QPA_PLATFORM=xcb",
                         "LANG=" + locale, "LC_ALL=" + locale});
+    for (const std::string& variable : variables_) {
+        const std::string name = variable.substr(0, variable.find('=') + 1);
+        std::erase_if(environment,
+                      [&](const std::string& entry) { return entry.starts_with(name); });
+        environment.push_back(variable);
+    }
     // Sanitizer builds run here too and keep their settings.
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
         if (const char* value = std::getenv(name)) {
@@ -69,9 +98,35 @@ std::vector<std::string> ProgramTest::programEnvironment(const std::string& loca
 
 ChildProcess& ProgramTest::launch(const std::string& locale) {
     const std::string log = programLog(workDir(), programs_.size());
-    programs_.push_back(std::make_unique<ChildProcess>(
-        SpawnRequest{{QUIL_PROGRAM_PATH}, programEnvironment(locale), log}));
+    std::vector<std::string> argv = {QUIL_PROGRAM_PATH};
+    if (unprivileged_) {
+        const std::string id = std::to_string(kUnprivileged);
+        argv.insert(argv.begin(),
+                    {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"});
+    }
+    programs_.push_back(
+        std::make_unique<ChildProcess>(SpawnRequest{argv, programEnvironment(locale), log}));
     return *programs_.back();
+}
+
+void ProgramTest::runUnprivileged() {
+    if (::chmod(workDir().c_str(), 0711) != 0) {
+        throw std::runtime_error("cannot open " + workDir().string());
+    }
+    for (const auto& tree : {home_, runtime_, state_}) {
+        giveAway(tree);
+    }
+    unprivileged_ = true;
+}
+
+void ProgramTest::setProgramVariable(const std::string& name, const std::string& value) {
+    variables_.push_back(name + "=" + value);
+}
+
+std::string ProgramTest::outputOf(const ChildProcess& program) const {
+    const auto it = std::find_if(programs_.begin(), programs_.end(),
+                                 [&](const auto& started) { return started.get() == &program; });
+    return contentsOf(programLog(workDir(), static_cast<std::size_t>(it - programs_.begin())));
 }
 
 std::string ProgramTest::waitForWindow(const ChildProcess& program) {

@@ -49,10 +49,21 @@ class ProgramTest : public testing::Test {
     // waited for until the window has followed; tells whether it followed every step.
     bool dragBy(const std::string& window, Point handle, Point travel) const;
 
+    // Every later start runs as the unprivileged user 65534, which then owns the home, runtime
+    // and state directories: root passes every permission check, so a refused read or write
+    // is only ever tried this way.
+    void runUnprivileged();
+    // Sets a variable of the environment of every later start, over the one it would have.
+    void setProgramVariable(const std::string& name, const std::string& value);
+    // What the start wrote on stdout and stderr so far.
+    std::string outputOf(const ChildProcess& program) const;
+
     Image screenshot() const;
     // The part of a screenshot that shows the area of the window's face.
     Image faceArea(const std::string& window, const Rect& onFace) const;
     std::filesystem::path positionFile() const { return state_ / "quilnorth.dat"; }
+    const std::filesystem::path& runtimeDir() const { return runtime_; }
+    const std::filesystem::path& stateDir() const { return state_; }
     const XSession& x() const { return *x_; }
     const std::filesystem::path& workDir() const { return temp_->root(); }
 
@@ -66,6 +77,8 @@ class ProgramTest : public testing::Test {
     std::filesystem::path state_;
     std::unique_ptr<XSession> x_;
     std::vector<std::unique_ptr<ChildProcess>> programs_;
+    std::vector<std::string> variables_;  // "NAME=value"
+    bool unprivileged_ = false;
 };
 
 }  // namespace quil::e2e

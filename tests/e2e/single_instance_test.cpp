@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +66,109 @@ TEST_F(SingleInstanceTest, SimultaneousStartsLeaveOneInstance) {
         EXPECT_TRUE(kept.running());
         kept.stop();
     }
+}
+
+// Twenty starts at once, as a desktop's autostart and an impatient user may manage.
+TEST_F(SingleInstanceTest, TwentySimultaneousStartsGiveOneWindow) {
+    std::vector<ChildProcess*> starts;
+    for (int i = 0; i < 20; ++i) {
+        starts.push_back(&launch());
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return std::count_if(starts.begin(), starts.end(),
+                             [](ChildProcess* start) { return start->running(); }) == 1;
+    })) << "more than one start keeps running";
+    for (ChildProcess* start : starts) {
+        if (!start->running()) {
+            EXPECT_EQ(describeExit(start->waitForExit(kPatience)), "exit 0");
+        } else {
+            EXPECT_EQ(calculatorWindows(), std::vector<std::string>{waitForWindow(*start)});
+        }
+    }
+}
+
+// Something left at the lock's path, made by the same user, which no later start may trip on.
+struct Leftover {
+    const char* name;
+    std::function<void(const std::filesystem::path& lock, const std::filesystem::path& work)> make;
+};
+
+void PrintTo(const Leftover& leftover, std::ostream* out) {
+    *out << leftover.name;
+}
+
+void writeText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+const Leftover kLeftovers[] = {
+    {"EmptyFile", [](const auto& lock, const auto&) { writeText(lock, ""); }},
+    {"Garbage", [](const auto& lock, const auto&) { writeText(lock, "\x01\xFF\n-7\n\n"); }},
+    {"OtherHost",
+     [](const auto& lock, const auto&) {
+         writeText(lock, "4242\nsevrondale-quilnorth\nelsewhere.example\n");
+     }},
+    {"UnreadableFile",
+     [](const auto& lock, const auto&) {
+         writeText(lock, "1\n");
+         std::filesystem::permissions(lock, std::filesystem::perms::none);
+     }},
+    {"DanglingLink",
+     [](const auto& lock, const auto& work) {
+         std::filesystem::create_symlink(work / "nowhere", lock);
+     }},
+    {"LinkToAFile",
+     [](const auto& lock, const auto& work) {
+         std::filesystem::create_symlink(work / "precious", lock);
+     }},
+    {"Directory",
+     [](const auto& lock, const auto&) {
+         std::filesystem::create_directories(lock / "inner");
+         writeText(lock / "inner" / "file", "x");
+     }},
+    {"Fifo", [](const auto& lock, const auto&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+};
+
+class LeftoverLockTest : public SingleInstanceTest, public testing::WithParamInterface<Leftover> {};
+
+TEST_P(LeftoverLockTest, StartGetsItsWindowAndASecondStartStillEnds) {
+    writeText(workDir() / "precious", "precious\n");
+    GetParam().make(runtimeDir() / "sevrondale-quilnorth.lock", workDir());
+    runUnprivileged();
+
+    ChildProcess& first = launch();
+    const std::string window = waitForWindow(first);
+    ASSERT_FALSE(window.empty());
+    ChildProcess& second = launch();
+    EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
+    EXPECT_EQ(calculatorWindows(), std::vector<std::string>{window});
+    EXPECT_TRUE(first.running());
+    std::ifstream precious(workDir() / "precious");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "precious\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, LeftoverLockTest, testing::ValuesIn(kLeftovers),
+                         [](const testing::TestParamInfo<Leftover>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Neither the runtime directory nor the temporary directory behind it can be had: the start
+// runs unchecked and says so once.
+TEST_F(SingleInstanceTest, WithoutARuntimeDirectoryRunsAndSaysTheCheckIsOff) {
+    const auto closed = workDir() / "closed";
+    std::filesystem::create_directory(closed);
+    std::filesystem::permissions(
+        closed, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    runUnprivileged();
+    setProgramVariable("XDG_RUNTIME_DIR", (closed / "runtime").string());
+    setProgramVariable("TMPDIR", closed.string());
+
+    ChildProcess& program = launch();
+    ASSERT_FALSE(waitForWindow(program).empty());
+    const std::string output = outputOf(program);
+    const std::string line = "the single-instance check is off";
+    EXPECT_NE(output.find(line), std::string::npos) << output;
+    EXPECT_EQ(output.find(line), output.rfind(line)) << output;
 }
 
 }  // namespace
