@@ -1,7 +1,9 @@
 #include "position/position_file.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -20,6 +22,7 @@ using Bytes = std::array<std::uint8_t, 4>;
 // 1-based byte positions of the two values; bytes 5 to 9 between them are never touched.
 constexpr std::int64_t kLeftAt = 1;
 constexpr std::int64_t kTopAt = 10;
+constexpr std::size_t kFileSize = 13;
 
 Bytes littleEndian(float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
@@ -46,6 +49,9 @@ bool overlaps(double left, double top, double width, double height, const Screen
 }  // namespace
 
 std::string positionPath(std::string_view directory) {
+    if (directory.empty()) {
+        return {};
+    }
     std::string path(directory);
     if (!path.ends_with('/')) {
         path += '/';
@@ -70,14 +76,35 @@ bool loadPosition(const std::string& path, float& anchorX, float& anchorY) {
     return true;
 }
 
-bool savePosition(const std::string& path, float anchorX, float anchorY) {
-    runtime::BinaryFile file;
-    if (!runtime::makeDirectories(parentOf(path)) || !file.open(path)) {
-        return false;
+SaveResult savePosition(const std::string& path, float anchorX, float anchorY) {
+    if (path.empty()) {
+        return {ENOENT};
     }
-    const bool written =
-        file.put4(kLeftAt, littleEndian(anchorX)) && file.put4(kTopAt, littleEndian(anchorY));
-    return file.close() && written;
+    if (!runtime::makeDirectories(parentOf(path))) {
+        return {errno};
+    }
+    runtime::BinaryFile file;
+    std::array<std::uint8_t, kFileSize> bytes{};
+    if (!file.open(path) || !file.read(1, bytes)) {
+        return {file.error()};
+    }
+    const Bytes left = littleEndian(anchorX);
+    const Bytes top = littleEndian(anchorY);
+    std::copy(left.begin(), left.end(), bytes.begin() + (kLeftAt - 1));
+    std::copy(top.begin(), top.end(), bytes.begin() + (kTopAt - 1));
+    if (!file.write(1, bytes) || !file.sync()) {
+        const int error = file.error();
+        file.discard();
+        return {error};
+    }
+    return {file.close() ? 0 : file.error()};
+}
+
+std::string saveFailureLine(const std::string& path, SaveResult result) {
+    const std::string where = path.empty()
+                                  ? "no state directory (no XDG_STATE_HOME, no home)"
+                                  : path + ": " + runtime::BinaryFile::describe(result.error);
+    return "sevrondale-quilnorth: the window's place was not kept: " + where + "\n";
 }
 
 bool isReachable(float left, float top, double width, double height,

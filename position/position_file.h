@@ -14,7 +14,7 @@ struct ScreenArea {
     double height = 0;
 };
 
-// The position file in the given directory; an empty directory gives "/quilnorth.dat".
+// The position file in the given directory; "" (no file) for an empty directory.
 std::string positionPath(std::string_view directory);
 
 // Reads the window's left and top edge (twips) into anchorX and anchorY. False, and the anchors
@@ -25,10 +25,20 @@ std::string positionPath(std::string_view directory);
 // IEEE 754 single float; bytes 4 to 8 are never read or written.
 bool loadPosition(const std::string& path, float& anchorX, float& anchorY);
 
+struct SaveResult {
+    int error = 0;  // the errno of the step that failed, 0 when the place was saved
+    explicit operator bool() const { return error == 0; }
+};
+
 // Writes both values at their places, creating the file (and its directory, mode 0700) when
 // absent and keeping every other byte of an existing file, so a new file is 13 bytes with
-// zeros at 4 to 8 and a longer one keeps its length. False when anything failed.
-bool savePosition(const std::string& path, float anchorX, float anchorY);
+// zeros at 4 to 8 and a longer one keeps its length. The 13 bytes go to the disk in one write
+// and are flushed; a file made by a save that then fails is removed again. Only a regular file
+// is written: a symbolic link in its place is neither followed nor replaced.
+SaveResult savePosition(const std::string& path, float anchorX, float anchorY);
+
+// The line for the session's log that says why the place was not kept in path.
+std::string saveFailureLine(const std::string& path, SaveResult result);
 
 // Whether a window of the given size (twips) placed at left, top can be reached: both values
 // finite and the window overlapping one of the areas by some width and height (touching an

@@ -1,10 +1,13 @@
 #include "runtime/state_directory.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace quil::runtime {
 
@@ -36,6 +39,18 @@ bool makeOneDirectory(const std::string& path) {
     return errno == EEXIST && isDirectory(path);
 }
 
+// The home directory that the password database gives the user, "" when it has none.
+std::string accountHome() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || found->pw_dir == nullptr) {
+        return {};
+    }
+    return found->pw_dir;
+}
+
 }  // namespace
 
 std::string stateDirectoryFrom(const char* xdgStateHome, const char* home) {
@@ -50,7 +65,8 @@ std::string stateDirectoryFrom(const char* xdgStateHome, const char* home) {
 }
 
 std::string stateDirectory() {
-    return stateDirectoryFrom(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    std::string directory = stateDirectoryFrom(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    return directory.empty() ? stateDirectoryFrom(nullptr, accountHome().c_str()) : directory;
 }
 
 bool pathExists(const std::string& path) {

@@ -8,7 +8,8 @@ namespace quil::runtime {
 // "/.local/state" when home is an absolute path, else "" (unknown). Either may be null.
 std::string stateDirectoryFrom(const char* xdgStateHome, const char* home);
 
-// stateDirectoryFrom with $XDG_STATE_HOME and $HOME.
+// stateDirectoryFrom with $XDG_STATE_HOME and $HOME; where that gives none, with the home
+// directory of the user's entry in the password database.
 std::string stateDirectory();
 
 // Whether a file or a directory exists at path (symbolic links followed).

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -128,7 +129,9 @@ void Form1::savePosition() {
     const QRect frame = frameGeometry();
     anchorX_ = static_cast<float>(toTwips(frame.x(), dpi_.x));
     anchorY_ = static_cast<float>(toTwips(frame.y(), dpi_.y));
-    position::savePosition(positionPath_, anchorX_, anchorY_);
+    if (const auto saved = position::savePosition(positionPath_, anchorX_, anchorY_); !saved) {
+        std::fputs(position::saveFailureLine(positionPath_, saved).c_str(), stderr);
+    }
 }
 
 void Form1::paintEvent(QPaintEvent*) {

@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,7 @@ TEST(BinaryFileTest, OpenCreatesAnAbsentFileEmptyAndOwnerOnly) {
 
     ASSERT_TRUE(file.open(dir / "new.dat"));
     EXPECT_TRUE(file.isOpen());
+    EXPECT_TRUE(file.created());
     EXPECT_TRUE(file.close());
     EXPECT_TRUE(readFile(dir / "new.dat").empty());
     EXPECT_EQ(permissionsOf(dir / "new.dat"), 0600u);
@@ -193,6 +196,7 @@ TEST(BinaryFileTest, OpenNeverTruncates) {
     for (const auto access : {BinaryFile::Access::ReadWrite, BinaryFile::Access::ReadOnly}) {
         BinaryFile file;
         ASSERT_TRUE(file.open(dir / "old.dat", access));
+        EXPECT_FALSE(file.created());
         EXPECT_TRUE(file.close());
         EXPECT_EQ(readFile(dir / "old.dat"), counting(6));
     }
@@ -207,20 +211,37 @@ TEST(BinaryFileTest, ReadOnlyOpenNeverCreates) {
     EXPECT_FALSE(quil::runtime::pathExists(dir / "absent.dat"));
 }
 
-TEST(BinaryFileTest, RefusesAnythingButARegularFile) {
+TEST(BinaryFileTest, RefusesAnythingButARegularFileAndFollowsNoLink) {
     TemporaryDirectory dir;
     ASSERT_EQ(::mkdir((dir / "folder").c_str(), 0700), 0);
     // A FIFO would block a plain read-only open until a writer came.
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    writeFile(dir / "target", counting(13));
+    ASSERT_EQ(::symlink((dir / "target").c_str(), (dir / "link").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "nowhere").c_str(), (dir / "dangling").c_str()), 0);
 
-    for (const std::string& path : {dir / "folder", dir / "fifo", std::string("/dev/null")}) {
+    const struct {
+        std::string path;
+        int error;
+    } cases[] = {{dir / "folder", EISDIR},
+                 {dir / "fifo", BinaryFile::kNotRegular},
+                 {"/dev/null", BinaryFile::kNotRegular},
+                 {dir / "link", ELOOP},
+                 {dir / "dangling", ELOOP}};
+    for (const auto& c : cases) {
         for (const auto access : {BinaryFile::Access::ReadWrite, BinaryFile::Access::ReadOnly}) {
-            SCOPED_TRACE(path + (access == BinaryFile::Access::ReadOnly ? " read-only" : ""));
+            const bool readOnly = access == BinaryFile::Access::ReadOnly;
+            SCOPED_TRACE(c.path + (readOnly ? " read-only" : ""));
             BinaryFile file;
-            EXPECT_FALSE(file.open(path, access));
+            EXPECT_FALSE(file.open(c.path, access));
             EXPECT_FALSE(file.isOpen());
+            // A read-only open of a directory succeeds before the kind is checked.
+            EXPECT_EQ(file.error(),
+                      readOnly && c.error == EISDIR ? BinaryFile::kNotRegular : c.error);
         }
     }
+    EXPECT_EQ(readFile(dir / "target"), counting(13));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "nowhere")));
 }
 
 TEST(BinaryFileTest, PositionsCountFromOne) {
@@ -282,6 +303,53 @@ TEST(BinaryFileTest, PutRefusesPositionsBelowOneOrBeyondAnyFile) {
     }
     ASSERT_TRUE(file.close());
     EXPECT_TRUE(readFile(dir / "data").empty());
+}
+
+TEST(BinaryFileTest, ReadGivesWhatThereIsUpToTheSpan) {
+    TemporaryDirectory dir;
+    writeFile(dir / "data", counting(5));
+    BinaryFile file;
+    ASSERT_TRUE(file.open(dir / "data", BinaryFile::Access::ReadOnly));
+
+    Bytes bytes(8, 7);
+    EXPECT_EQ(file.read(3, bytes), 3u);
+    EXPECT_EQ(bytes, (Bytes{0xA2, 0xA3, 0xA4, 7, 7, 7, 7, 7}));
+    EXPECT_EQ(file.read(6, bytes), 0u);
+    EXPECT_EQ(file.read(0, bytes), std::nullopt);
+}
+
+TEST(BinaryFileTest, DiscardRemovesOnlyAFileTheOpenMade) {
+    TemporaryDirectory dir;
+    writeFile(dir / "old", counting(4));
+    BinaryFile file;
+
+    ASSERT_TRUE(file.open(dir / "old"));
+    file.discard();
+    EXPECT_EQ(readFile(dir / "old"), counting(4));
+    ASSERT_TRUE(file.open(dir / "new"));
+    ASSERT_TRUE(file.put4(1, {1, 2, 3, 4}));
+    file.discard();
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(quil::runtime::pathExists(dir / "new"));
+}
+
+// The descriptor is closed behind the file's back, so that its own close fails.
+TEST(BinaryFileTest, FailedCloseIsReported) {
+    TemporaryDirectory dir;
+    BinaryFile file;
+    const std::size_t before = openDescriptors();
+    ASSERT_TRUE(file.open(dir / "data"));
+    ASSERT_EQ(openDescriptors(), before + 1);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ignored;
+        if (std::filesystem::read_symlink(entry.path(), ignored) == dir / "data") {
+            ASSERT_EQ(::close(std::stoi(entry.path().filename())), 0);
+        }
+    }
+
+    EXPECT_FALSE(file.close());
+    EXPECT_EQ(file.error(), EBADF);
+    EXPECT_FALSE(file.isOpen());
 }
 
 TEST(BinaryFileTest, ReadOnlyFileCannotBeWritten) {

@@ -1,11 +1,14 @@
 #include "position/position_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +23,7 @@ namespace {
 using quil::position::isReachable;
 using quil::position::loadPosition;
 using quil::position::positionPath;
+using quil::position::saveFailureLine;
 using quil::position::savePosition;
 using quil::position::ScreenArea;
 using Bytes = std::vector<std::uint8_t>;
@@ -75,7 +79,7 @@ class PositionFileTest : public testing::Test {
 };
 
 TEST(PositionPathTest, NamesTheFileInTheDirectory) {
-    EXPECT_EQ(positionPath(""), "/quilnorth.dat");
+    EXPECT_EQ(positionPath(""), "");
     EXPECT_EQ(positionPath("/"), "/quilnorth.dat");
     EXPECT_EQ(positionPath("/home/ann/.local/state"), "/home/ann/.local/state/quilnorth.dat");
     EXPECT_EQ(positionPath("/data/state/"), "/data/state/quilnorth.dat");
@@ -155,6 +159,65 @@ TEST_F(PositionFileTest, ReadOnlyFileLoadsButIsNotSaved) {
     EXPECT_EQ(readFile(path_), bytes);
 }
 
+// A save never writes through a link: its target keeps its bytes, a missing one is not made.
+TEST_F(PositionFileTest, LinkInPlaceOfTheFileIsRefusedAndLeftAlone) {
+    const Bytes precious = {'p', 'r', 'e', 'c', 'i', 'o', 'u', 's', '\n'};
+    writeFile(dir_ + "/precious", precious);
+    for (const char* target : {"/precious", "/nowhere"}) {
+        SCOPED_TRACE(target);
+        ASSERT_EQ(::symlink((dir_ + target).c_str(), path_.c_str()), 0);
+
+        EXPECT_EQ(savePosition(path_, 1500.0f, 2250.5f).error, ELOOP);
+        EXPECT_TRUE(std::filesystem::is_symlink(path_));
+        ASSERT_EQ(::unlink(path_.c_str()), 0);
+    }
+    EXPECT_EQ(readFile(dir_ + "/precious"), precious);
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/nowhere"));
+}
+
+// Files may grow to 4 bytes only while it lives.
+class FileSizeLimit {
+  public:
+    FileSizeLimit() : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = 4;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+  private:
+    rlimit previous_{};
+    void (*signal_)(int);
+};
+
+TEST_F(PositionFileTest, NewFileWhoseWriteFailsIsRemovedAgain) {
+    FileSizeLimit limit;
+
+    EXPECT_EQ(savePosition(path_, 1500.0f, 2250.5f).error, EFBIG);
+    EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
+TEST(SaveFailureLineTest, NamesTheFileAndTheReason) {
+    EXPECT_EQ(saveFailureLine("/s/quilnorth.dat", {EACCES}),
+              "sevrondale-quilnorth: the window's place was not kept: /s/quilnorth.dat: "
+              "Permission denied\n");
+    EXPECT_EQ(saveFailureLine("", {ENOENT}),
+              "sevrondale-quilnorth: the window's place was not kept: no state directory (no "
+              "XDG_STATE_HOME, no home)\n");
+}
+
+TEST_F(PositionFileTest, WithoutADirectoryNothingIsKept) {
+    EXPECT_FALSE(savePosition(positionPath(""), 1500.0f, 2250.5f));
+    EXPECT_FALSE(loadPosition(positionPath(""), anchorX_, anchorY_));
+    EXPECT_FALSE(std::filesystem::exists("/quilnorth.dat"));
+}
+
 TEST_F(PositionFileTest, DirectoryNamedLikeTheFileFailsBothWays) {
     ASSERT_EQ(::mkdir(path_.c_str(), 0700), 0);
 
@@ -177,7 +240,7 @@ TEST_F(PositionFileTest, FileInPlaceOfTheDirectoryFailsBothWays) {
 TEST_F(PositionFileTest, SaveCreatesTheMissingDirectoriesOwnerOnly) {
     const mode_t previous = ::umask(022);
     const std::string path = positionPath(dir_ + "/home/.local/state");
-    const bool saved = savePosition(path, 1500.0f, 2250.5f);
+    const bool saved = static_cast<bool>(savePosition(path, 1500.0f, 2250.5f));
     ::umask(previous);
 
     ASSERT_TRUE(saved);

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "face.h"
+#include "position_bytes.h"
+#include "program_test.h"
+#include "wait_until.h"
+
+namespace quil::e2e {
+namespace {
+
+constexpr Point kStored{300, 200};
+const std::string kPrecious = "precious\n";
+
+// What lies at the position file's place before the start.
+enum class Place {
+    Nothing,
+    File,
+    ReadOnlyFile,
+    ReadOnlyDirectory,
+    LinkToAFile,
+    DanglingLink,
+    NoHome
+};
+
+// A save that cannot be done: the window still closes, the file keeps what it held (or stays
+// absent), nothing is written through a link, and one line on stderr names the file.
+struct RefusedSave {
+    const char* name;
+    Place place;
+    const char* fault = nullptr;  // a strace fault for the running program's calls
+};
+
+void PrintTo(const RefusedSave& save, std::ostream* out) {
+    *out << save.name;
+}
+
+std::string textOf(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string homeOfTheUnprivilegedUser() {
+    const passwd* entry = ::getpwuid(65534);
+    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
+
+class SaveFaultTest : public ProgramTest {
+  protected:
+    // Makes the calls the fault names fail in the running program from now on.
+    void inject(const ChildProcess& program, const std::string& fault) {
+        const auto log = workDir() / "strace.log";
+        tracer_ = std::make_unique<ChildProcess>(
+            SpawnRequest{{"strace", "-f", "-o", "/dev/null", "-e", "inject=" + fault, "-p",
+                          std::to_string(program.pid())},
+                         x().environment(),
+                         log.string()});
+        ASSERT_TRUE(waitUntil([&] { return textOf(log).find("attached") != std::string::npos; }))
+            << textOf(log);
+    }
+
+    // Drags the window away from where it opened and ends the program as a logout would.
+    void moveAndEnd(ChildProcess& program) {
+        const std::string window = waitForWindow(program);
+        ASSERT_FALSE(window.empty());
+        ASSERT_TRUE(dragBy(window, face::kBackgroundBottomLeft, {40, 30}));
+        program.stop();
+        EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 0");
+    }
+
+  private:
+    std::unique_ptr<ChildProcess> tracer_;
+};
+
+class RefusedSaveTest : public SaveFaultTest, public testing::WithParamInterface<RefusedSave> {
+  protected:
+    // Where the save goes.
+    std::filesystem::path prepare(Place place) {
+        std::filesystem::path target = positionFile();
+        switch (place) {
+            case Place::Nothing:
+                break;
+            case Place::File:
+            case Place::ReadOnlyFile:
+                writeBytes(positionFile(), positionBytes(kStored));
+                break;
+            case Place::ReadOnlyDirectory:
+                break;
+            case Place::LinkToAFile:
+                std::ofstream(workDir() / "precious") << kPrecious;
+                std::filesystem::create_symlink(workDir() / "precious", positionFile());
+                break;
+            case Place::DanglingLink:
+                std::filesystem::create_symlink(workDir() / "nowhere", positionFile());
+                break;
+            case Place::NoHome:
+                setProgramVariable("HOME", "");
+                setProgramVariable("XDG_STATE_HOME", "");
+                target = std::filesystem::path(homeOfTheUnprivilegedUser()) / ".local/state" /
+                         "quilnorth.dat";
+                break;
+        }
+        runUnprivileged();
+        if (place == Place::ReadOnlyFile) {
+            std::filesystem::permissions(positionFile(), std::filesystem::perms::owner_read);
+        }
+        if (place == Place::ReadOnlyDirectory) {
+            std::filesystem::permissions(stateDir(), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_exec);
+        }
+        return target;
+    }
+};
+
+TEST_P(RefusedSaveTest, WindowClosesFileIsLeftAloneAndTheLogSaysWhy) {
+    const RefusedSave& p = GetParam();
+    const std::filesystem::path target = prepare(p.place);
+    const auto before = readBytes(positionFile());
+    const bool placed = p.place == Place::File || p.place == Place::ReadOnlyFile;
+
+    ChildProcess& program = launch();
+    const std::string window = waitForWindow(program);
+    ASSERT_FALSE(window.empty());
+    if (placed) {
+        EXPECT_TRUE(waitForPlace(window, kStored))
+            << "opened at " << placeOf(window).value_or(Point{});
+    }
+    if (p.fault != nullptr) {
+        inject(program, p.fault);
+    }
+    moveAndEnd(program);
+
+    EXPECT_EQ(readBytes(positionFile()), before);
+    EXPECT_EQ(textOf(workDir() / "precious"), p.place == Place::LinkToAFile ? kPrecious : "");
+    EXPECT_FALSE(std::filesystem::exists(workDir() / "nowhere"));
+    EXPECT_FALSE(std::filesystem::exists("/quilnorth.dat"));
+    const std::string output = outputOf(program);
+    EXPECT_NE(output.find("the window's place was not kept: " + target.string()), std::string::npos)
+        << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, RefusedSaveTest,
+    testing::Values(RefusedSave{"ReadOnlyFile", Place::ReadOnlyFile},
+                    RefusedSave{"ReadOnlyDirectory", Place::ReadOnlyDirectory},
+                    RefusedSave{"LinkToAFile", Place::LinkToAFile},
+                    RefusedSave{"DanglingLink", Place::DanglingLink},
+                    RefusedSave{"NoHomeAnywhere", Place::NoHome},
+                    RefusedSave{"FullDisk", Place::File, "pwrite64:error=ENOSPC"},
+                    RefusedSave{"FullDiskForANewFile", Place::Nothing, "pwrite64:error=ENOSPC"},
+                    RefusedSave{"FailingFlushOfANewFile", Place::Nothing, "fdatasync:error=EIO"}),
+    [](const testing::TestParamInfo<RefusedSave>& info) { return std::string(info.param.name); });
+
+// The place goes to the disk in one write: a failure of any later write cannot split it.
+TEST_F(SaveFaultTest, PlaceIsWrittenWholeAtOnce) {
+    writeBytes(positionFile(), positionBytes(kStored, 0x77));
+    ChildProcess& program = launch();
+    ASSERT_FALSE(waitForWindow(program).empty());
+    inject(program, "pwrite64:error=ENOSPC:when=2+");
+    moveAndEnd(program);
+
+    EXPECT_EQ(readBytes(positionFile()), positionBytes(kStored + Point{40, 30}, 0x77));
+    EXPECT_EQ(outputOf(program).find("not kept"), std::string::npos) << outputOf(program);
+}
+
+}  // namespace
+}  // namespace quil::e2e
