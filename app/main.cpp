@@ -6,6 +6,7 @@
 #include "app/close_signals.h"
 #include "app/command_line.h"
 #include "app/display_open_guard.h"
+#include "app/exit_save.h"
 #include "app/platform_choice.h"
 #include "app/single_instance.h"
 #include "runtime/decimal_separator.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
                              quil::runtime::stateDirectory());
     QObject::connect(&closeSignals, &quil::app::CloseSignals::closeRequested, &form,
                      &QWidget::close);
+    const quil::app::ExitSave exitSave(form);
     form.start();
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -37,6 +38,8 @@ Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* 
     setFixedSize(toPixels(kClientArea.width, dpi_.x), toPixels(kClientArea.height, dpi_.y));
     controls_ = buildControls(*this, dpi_);
     bindControls();
+    // A logout may end the display before the window closes.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::saveLastPlace);
 }
 
 void Form1::start() {
@@ -129,7 +132,18 @@ void Form1::savePosition() {
     const QRect frame = frameGeometry();
     anchorX_ = static_cast<float>(toTwips(frame.x(), dpi_.x));
     anchorY_ = static_cast<float>(toTwips(frame.y(), dpi_.y));
-    if (const auto saved = position::savePosition(positionPath_, anchorX_, anchorY_); !saved) {
+    writePosition(anchorX_, anchorY_);
+}
+
+void Form1::saveLastPlace() {
+    if (placesItself_ && placeUnsaved_) {
+        writePosition(lastLeft_, lastTop_);
+    }
+}
+
+void Form1::writePosition(float left, float top) {
+    placeUnsaved_ = false;
+    if (const auto saved = position::savePosition(positionPath_, left, top); !saved) {
         std::fputs(position::saveFailureLine(positionPath_, saved).c_str(), stderr);
     }
 }
@@ -165,6 +179,14 @@ void Form1::closeEvent(QCloseEvent* event) {
         openMessage_->done(QMessageBox::Ok);
     }
     event->accept();
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    const QRect frame = frameGeometry();
+    lastLeft_ = static_cast<float>(toTwips(frame.x(), dpi_.x));
+    lastTop_ = static_cast<float>(toTwips(frame.y(), dpi_.y));
+    placeUnsaved_ = true;
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {

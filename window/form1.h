@@ -34,6 +34,10 @@ class Form1 : public QWidget, private engine::MessageSink {
     // read nor written.
     void start();
 
+    // Saves the window's last known place, taken from its moves, unless it is saved already:
+    // for the end of a session, when the display may be gone. Asks the display nothing.
+    void saveLastPlace();
+
     // The drag anchor, which also carries the position on its way from and to the file.
     float anchorX() const { return anchorX_; }
     float anchorY() const { return anchorY_; }
@@ -43,6 +47,7 @@ class Form1 : public QWidget, private engine::MessageSink {
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +60,7 @@ class Form1 : public QWidget, private engine::MessageSink {
     void focusStep();
     void loadPosition();
     void savePosition();
+    void writePosition(float left, float top);
     QPointF handleOrigin(const QWidget& handle) const;
     void pressHandle(const QWidget& handle, const QMouseEvent& event);
     void dragHandle(const QWidget& handle, const QMouseEvent& event);
@@ -70,6 +76,9 @@ class Form1 : public QWidget, private engine::MessageSink {
     float top_ = 0;
     QPoint placed_;             // where the window was put last while dragged, pixels
     bool placesItself_ = true;  // false: the compositor moves the window
+    float lastLeft_ = 0;        // the window's place at its last move, twips
+    float lastTop_ = 0;
+    bool placeUnsaved_ = false;  // the window has moved since the last save
     QPointer<QMessageBox> openMessage_;
 };
 

@@ -23,6 +23,7 @@ TEST_F(PositionFileTest, ReopensWhereItWasDraggedTo) {
     ASSERT_TRUE(dragBy(window, face::kBackgroundRight, {45, 30}));
     const auto moved = placeOf(window);
     ASSERT_TRUE(moved);
+    ASSERT_FALSE(readBytes(positionFile())) << "a drag wrote the position file";
     pointer::clickAt(x(), onScreen(window, face::kClosePicture.centre()));
     ASSERT_EQ(describeExit(first.waitForExit(kPatience)), "exit 0");
     EXPECT_EQ(readBytes(positionFile()), positionBytes(*moved));
@@ -31,6 +32,21 @@ TEST_F(PositionFileTest, ReopensWhereItWasDraggedTo) {
     ASSERT_FALSE(window.empty());
     EXPECT_TRUE(waitForPlace(window, *moved))
         << "reopened at " << placeOf(window).value_or(Point{});
+}
+
+// The end of a session can take the display away under the window: the connection breaks
+// and the program ends without closing it.
+TEST_F(PositionFileTest, BrokenDisplayConnectionKeepsTheDraggedPlace) {
+    writeBytes(positionFile(), positionBytes({300, 200}, 0x44));
+    ChildProcess& program = launch();
+    const std::string window = waitForWindow(program);
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(waitForPlace(window, {300, 200}));
+    ASSERT_TRUE(dragBy(window, face::kBackgroundRight, {-45, 30}));
+
+    x().run({"xdotool", "windowkill", window});
+    EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 1");
+    EXPECT_EQ(readBytes(positionFile()), positionBytes({255, 230}, 0x44));
 }
 
 // A file written before the start, with its unused bytes filled.

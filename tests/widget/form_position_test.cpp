@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QSessionManager>
 #include <QTest>
 #include <optional>
 
@@ -61,6 +62,36 @@ TEST_F(FormPositionTest, SavedPlaceReopensTheWindowThere) {
     form_.reset();
     openForm();
     EXPECT_EQ(form_->pos(), QPoint(210, 160));
+}
+
+// At a logout the session manager asks for the data first; the display may go right after.
+TEST_F(FormPositionTest, SessionCommitSavesTheLastPlaceOnceAndKeepsTheAnchor) {
+    openForm();
+    auto* manager = qApp->findChild<QSessionManager*>();
+    ASSERT_NE(manager, nullptr);
+    const float anchorX = form_->anchorX();
+    form_->move(123, 45);
+    QApplication::processEvents();
+
+    emit qApp->commitDataRequest(*manager);
+    float left = 0;
+    float top = 0;
+    ASSERT_TRUE(position::loadPosition(positionPath(), left, top));
+    EXPECT_EQ(left, 1845.0f);
+    EXPECT_EQ(top, 675.0f);
+    EXPECT_EQ(form_->anchorX(), anchorX);
+
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(positionPath())));
+    emit qApp->commitDataRequest(*manager);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(positionPath())))
+        << "saved again without a move";
+
+    form_->move(200, 100);
+    QApplication::processEvents();
+    emit qApp->commitDataRequest(*manager);
+    ASSERT_TRUE(position::loadPosition(positionPath(), left, top));
+    EXPECT_EQ(left, 3000.0f);
+    EXPECT_EQ(top, 1500.0f);
 }
 
 }  // namespace
