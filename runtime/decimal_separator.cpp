@@ -7,19 +7,14 @@
 
 namespace quil::runtime {
 
-namespace {
-
-std::string numericLocaleName() {
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const char* value = std::getenv(variable);
+std::string numericLocaleName(const char* lcAll, const char* lcNumeric, const char* lang) {
+    for (const char* value : {lcAll, lcNumeric, lang}) {
         if (value != nullptr && *value != '\0') {
             return value;
         }
     }
     return "C";
 }
-
-}  // namespace
 
 std::string decimalSeparatorOf(const std::string& localeName) {
     // A locale object of its own: the process-wide C locale is never consulted or changed.
@@ -33,7 +28,8 @@ std::string decimalSeparatorOf(const std::string& localeName) {
 }
 
 std::string decimalSeparatorFromEnvironment() {
-    return decimalSeparatorOf(numericLocaleName());
+    return decimalSeparatorOf(
+        numericLocaleName(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
 }
 
 }  // namespace quil::runtime

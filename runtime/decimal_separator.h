@@ -12,4 +12,8 @@ std::string decimalSeparatorFromEnvironment();
 // The decimal separator of the named locale, "." when it is not installed.
 std::string decimalSeparatorOf(const std::string& localeName);
 
+// The locale that decides numbers: the first of LC_ALL, LC_NUMERIC and LANG that is set and
+// not empty, else "C". Any may be null.
+std::string numericLocaleName(const char* lcAll, const char* lcNumeric, const char* lang);
+
 }  // namespace quil::runtime

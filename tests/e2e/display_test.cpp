@@ -107,6 +107,10 @@ TEST_F(DisplayTest, DivisionByZeroShowsABoxBeforeTheDisplayChanges) {
         }
         return !box.empty();
     })) << "no message box";
+    EXPECT_TRUE(waitUntil([&] {
+        const std::string focused = x().run({"xdotool", "getwindowfocus"}).output;
+        return focused.substr(0, focused.find('\n')) == box;
+    })) << "the message box did not come to the front";
     // Out of the way of the display, which the window manager may have put it over.
     x().run({"xdotool", "windowmove", box, "0", "0"});
     const Point calculator = placeOf(window_).value_or(Point{});

@@ -121,17 +121,19 @@ TEST_P(UnreachablePlaceTest, OpensAtTheDefaultPlaceAndLeavesTheFileAlone) {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(Files, UnreachablePlaceTest,
-                         testing::Values(UnreachablePlace{"FarRightOfTheScreen", 60000, 3000},
-                                         UnreachablePlace{"AboveTheScreen", 4500, -6000},
-                                         UnreachablePlace{"JustTouchingTheLeftEdge", -275 * 15,
-                                                          3000},
-                                         UnreachablePlace{"LeftNotANumber", kNaN, 3000},
-                                         UnreachablePlace{"TopNotANumber", 4500, kNaN},
-                                         UnreachablePlace{"TopInfinite", 4500, kInfinity}),
-                         [](const testing::TestParamInfo<UnreachablePlace>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreachablePlaceTest,
+    testing::Values(UnreachablePlace{"FarRightOfTheScreen", 60000, 3000},
+                    UnreachablePlace{"AboveTheScreen", 4500, -6000},
+                    UnreachablePlace{"JustTouchingTheLeftEdge", -275 * 15, 3000},
+                    UnreachablePlace{"LeftEdgeAtTheScreensRightEnd", 1024 * 15, 3000},
+                    UnreachablePlace{"LeftNotANumber", kNaN, 3000},
+                    UnreachablePlace{"LeftInfinite", kInfinity, 3000},
+                    UnreachablePlace{"TopNotANumber", 4500, kNaN},
+                    UnreachablePlace{"TopInfinite", 4500, kInfinity}),
+    [](const testing::TestParamInfo<UnreachablePlace>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace quil::e2e

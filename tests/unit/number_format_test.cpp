@@ -154,5 +154,29 @@ TEST(DecimalSeparator, FollowsTheNamedLocale) {
     EXPECT_EQ(decimalSeparatorOf("xx_NOWHERE.UTF-8"), ".");
 }
 
+struct LocaleNameCase {
+    const char* name;
+    const char* lcAll;
+    const char* lcNumeric;
+    const char* lang;
+    const char* expected;
+};
+
+class NumericLocaleNameTest : public testing::TestWithParam<LocaleNameCase> {};
+
+TEST_P(NumericLocaleNameTest, AllThenNumericThenLang) {
+    const LocaleNameCase& c = GetParam();
+    EXPECT_EQ(numericLocaleName(c.lcAll, c.lcNumeric, c.lang), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environment, NumericLocaleNameTest,
+    testing::Values(LocaleNameCase{"AllWins", "C", "pl_PL.UTF-8", "de_DE.UTF-8", "C"},
+                    LocaleNameCase{"NumericBeatsLang", nullptr, "pl_PL.UTF-8", "C", "pl_PL.UTF-8"},
+                    LocaleNameCase{"EmptyAllSkipped", "", "de_DE.UTF-8", "C", "de_DE.UTF-8"},
+                    LocaleNameCase{"LangAlone", nullptr, "", "de_DE.UTF-8", "de_DE.UTF-8"},
+                    LocaleNameCase{"NoneSet", nullptr, nullptr, nullptr, "C"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quil::runtime

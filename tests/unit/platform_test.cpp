@@ -116,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StateDirectoryCase{"HomeWithTrailingSlash", nullptr, "/home/ann/",
                                        "/home/ann/.local/state"},
                     StateDirectoryCase{"RootAsHome", nullptr, "/", "/.local/state"},
+                    StateDirectoryCase{"XdgWithDoubledAndTrailingSlashes", "/data//state/",
+                                       "/home/ann", "/data//state/"},
+                    StateDirectoryCase{"HomeWithDoubledSlashes", nullptr, "/home//ann//",
+                                       "/home//ann//.local/state"},
                     StateDirectoryCase{"RelativeXdgWithoutHome", "data/state", nullptr, ""},
                     StateDirectoryCase{"RelativeHome", nullptr, "home/ann", ""},
                     StateDirectoryCase{"BothEmpty", "", "", ""},
@@ -145,7 +149,10 @@ TEST(MakeDirectoriesTest, CreatesEveryMissingLevelOwnerOnly) {
 
     ASSERT_TRUE(quil::runtime::makeDirectories(deepest));
 
-    for (const std::string& level : {dir / "one", dir / "one/two", deepest}) {
+    ASSERT_TRUE(quil::runtime::makeDirectories(dir / "four//five/"));
+
+    for (const std::string& level :
+         {dir / "one", dir / "one/two", deepest, dir / "four", dir / "four/five"}) {
         SCOPED_TRACE(level);
         EXPECT_TRUE(std::filesystem::is_directory(level));
         EXPECT_EQ(permissionsOf(level), 0700u);

@@ -83,6 +83,7 @@ TEST(PositionPathTest, NamesTheFileInTheDirectory) {
     EXPECT_EQ(positionPath("/"), "/quilnorth.dat");
     EXPECT_EQ(positionPath("/home/ann/.local/state"), "/home/ann/.local/state/quilnorth.dat");
     EXPECT_EQ(positionPath("/data/state/"), "/data/state/quilnorth.dat");
+    EXPECT_EQ(positionPath("/data//state/"), "/data//state/quilnorth.dat");
 }
 
 TEST_F(PositionFileTest, FirstSaveWritesThirteenBytesWithZerosBetweenTheValues) {
@@ -321,6 +322,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReachCase{"FarAway", 3e38f, -3e38f, false},
                     ReachCase{"NaNLeft", kNaN, 100, false}, ReachCase{"NaNTop", 100, kNaN, false},
                     ReachCase{"InfiniteLeft", kInf, 100, false},
+                    ReachCase{"NegativeInfiniteLeft", -kInf, 100, false},
+                    ReachCase{"InfiniteTop", 100, kInf, false},
+                    ReachCase{"LeftEdgeAtTheRightEnd", 48000, 1000, false},
                     ReachCase{"NegativeInfiniteTop", 100, -kInf, false}),
     [](const testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
 

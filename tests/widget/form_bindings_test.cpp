@@ -120,17 +120,21 @@ struct SeenMessage {
     QMessageBox::StandardButtons buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString displayMeanwhile;
+    bool active = false;
 };
 
 TEST_F(FormBindingsTest, DivisionByZeroShowsItsMessageAndKeepsTheFocus) {
     clickAll({"Command1_5", "Command3_1", "Command1_0"});
     SeenMessage seen;
     const OnMessageBox answer([&](QMessageBox& box) {
-        seen = {true, box.windowTitle(), box.text(), box.standardButtons(), box.icon(), display()};
+        const bool active = QTest::qWaitForWindowActive(&box);
+        seen = {true,       box.windowTitle(), box.text(), box.standardButtons(),
+                box.icon(), display(),         active};
         box.accept();
     });
     click("Command9");
     ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.active) << "the message box did not come to the front";
     EXPECT_EQ(seen.title, "sevrondale-quilnorth");
     EXPECT_EQ(seen.text, "Dzielenie przez zero.");
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
