@@ -1,6 +1,8 @@
-// Nanoseconds per key action over a long random key sequence.
+// Nanoseconds per key action over a long random key sequence, and per digit key on an entry
+// that is already long.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,6 +48,34 @@ BENCHMARK(BM_RandomKeyActions)
     ->Arg(1)
     ->ArgName("comma_locale")
     ->Unit(benchmark::kMillisecond);
+
+// One digit key on an entry of state.range(0) digits. A backspace after each key, outside the
+// measured time, keeps the entry at its length.
+void BM_DigitOnLongEntry(benchmark::State& state) {
+    SilentSink sink;
+    quil::engine::Calculator calculator(",", sink);
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        quil::support::pressKey(calculator, '7');
+    }
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        calculator.digit("5");
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(calculator.state().displayText.data());
+        calculator.backspace();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["ns_per_digit"] = benchmark::Counter(
+        static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_DigitOnLongEntry)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(30000)
+    ->ArgName("digits")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

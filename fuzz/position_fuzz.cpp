@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(anchorX == 7 && anchorY == 11);
         return 0;
     }
-    if (quil::position::isReachable(anchorX, anchorY, kWidth, kHeight, kScreens)) {
+    if (quil::position::isReachable(anchorX, anchorY, {kWidth, 275, 480}, kScreens)) {
         require(std::isfinite(anchorX) && std::isfinite(anchorY));
         require(overlapsAScreen(anchorX, anchorY));
     }

@@ -41,9 +41,11 @@ std::string parentOf(const std::string& path) {
     return slash == std::string::npos ? std::string{} : path.substr(0, slash);
 }
 
-bool overlaps(double left, double top, double width, double height, const ScreenArea& area) {
-    return left < area.left + area.width && area.left < left + width &&
-           top < area.top + area.height && area.top < top + height;
+bool isGrabbableOn(double left, double top, const TitleStrip& strip, const ScreenArea& area) {
+    const double shownWidth =
+        std::min(left + strip.width, area.left + area.width) - std::max(left, area.left);
+    return top >= area.top && top + strip.height <= area.top + area.height &&
+           shownWidth >= strip.grabbable;
 }
 
 }  // namespace
@@ -107,17 +109,14 @@ std::string saveFailureLine(const std::string& path, SaveResult result) {
     return "sevrondale-quilnorth: the window's place was not kept: " + where + "\n";
 }
 
-bool isReachable(float left, float top, double width, double height,
+bool isReachable(float left, float top, const TitleStrip& strip,
                  std::span<const ScreenArea> screens) {
     if (!std::isfinite(left) || !std::isfinite(top)) {
         return false;
     }
-    for (const ScreenArea& area : screens) {
-        if (overlaps(left, top, width, height, area)) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(screens.begin(), screens.end(), [&](const ScreenArea& area) {
+        return isGrabbableOn(left, top, strip, area);
+    });
 }
 
 }  // namespace quil::position

@@ -40,10 +40,17 @@ SaveResult savePosition(const std::string& path, float anchorX, float anchorY);
 // The line for the session's log that says why the place was not kept in path.
 std::string saveFailureLine(const std::string& path, SaveResult result);
 
-// Whether a window of the given size (twips) placed at left, top can be reached: both values
-// finite and the window overlapping one of the areas by some width and height (touching an
-// edge is not enough). False when there are no areas.
-bool isReachable(float left, float top, double width, double height,
+// The band along the window's top by which it is dragged, in twips.
+struct TitleStrip {
+    double width = 0;      // the window's width
+    double height = 0;     // from the window's top edge down to the bottom of its title
+    double grabbable = 0;  // how much of the width must lie on a screen for a pointer to grab
+};
+
+// Whether a window placed at left, top can be grabbed and dragged: both values finite and, on
+// one of the areas, the strip's whole height and at least its grabbable part of its width.
+// False when there are no areas.
+bool isReachable(float left, float top, const TitleStrip& strip,
                  std::span<const ScreenArea> screens);
 
 }  // namespace quil::position

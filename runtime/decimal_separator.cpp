@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace quil::runtime {
 
@@ -24,7 +25,13 @@ std::string decimalSeparatorOf(const std::string& localeName) {
     }
     std::string separator = nl_langinfo_l(RADIXCHAR, numeric);
     freelocale(numeric);
-    return separator.empty() ? "." : separator;
+    return usableSeparator(std::move(separator));
+}
+
+std::string usableSeparator(std::string separator) {
+    const bool readsAsNumber =
+        separator.empty() || separator.find_first_of("0123456789+-Ee") != std::string::npos;
+    return readsAsNumber ? "." : separator;
 }
 
 std::string decimalSeparatorFromEnvironment() {

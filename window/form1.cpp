@@ -121,9 +121,10 @@ void Form1::loadPosition() {
         screens.push_back({toTwips(area.x(), dpi_.x), toTwips(area.y(), dpi_.y),
                            toTwips(area.width(), dpi_.x), toTwips(area.height(), dpi_.y)});
     }
-    const QSize size = frameGeometry().size();
-    if (position::isReachable(anchorX_, anchorY_, toTwips(size.width(), dpi_.x),
-                              toTwips(size.height(), dpi_.y), screens)) {
+    // The title strip reaches down to the bottom of the title; 32 pixels of it give a grip.
+    const position::TitleStrip strip{toTwips(frameGeometry().width(), dpi_.x),
+                                     kLabel1Place.top + kLabel1Place.height, toTwips(32, dpi_.x)};
+    if (position::isReachable(anchorX_, anchorY_, strip, screens)) {
         move(toPixels(anchorX_, dpi_.x), toPixels(anchorY_, dpi_.y));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <limits>
 
 #include "window/bevel.h"
 
@@ -9,6 +10,7 @@ namespace quil::window {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
+    setMaxLength(std::numeric_limits<int>::max());  // the whole entry, however long
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFrame(false);
     setTextMargins(kBevelWidth, kBevelWidth, kBevelWidth, kBevelWidth);

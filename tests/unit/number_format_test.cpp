@@ -154,6 +154,17 @@ TEST(DecimalSeparator, FollowsTheNamedLocale) {
     EXPECT_EQ(decimalSeparatorOf("xx_NOWHERE.UTF-8"), ".");
 }
 
+// A crafted locale could give any text as its separator.
+TEST(DecimalSeparator, OnlyOneThatCannotReadAsANumberIsUsed) {
+    for (const char* kept : {",", ".", "\u066B", "'"}) {
+        EXPECT_EQ(usableSeparator(kept), kept);
+    }
+    for (const char* refused : {"", "0", "5", "-", "+", "E", "e", ",0"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(usableSeparator(refused), ".");
+    }
+}
+
 struct LocaleNameCase {
     const char* name;
     const char* lcAll;

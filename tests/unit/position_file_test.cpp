@@ -284,10 +284,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"NaNsWithPayloads", 0x7FC12345, 0xFFE00001}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
 
-// Two screens side by side, the right one smaller and lower; a window of 4000 x 5000 twips.
+// Two screens side by side, the right one smaller and lower; a window 4000 twips wide whose
+// title strip is 300 twips high and needs 480 twips of its width on a screen.
 constexpr ScreenArea kScreens[] = {{0, 0, 28800, 15600}, {28800, 600, 19200, 14400}};
-constexpr double kWidth = 4000;
-constexpr double kHeight = 5000;
+constexpr quil::position::TitleStrip kStrip{4000, 300, 480};
 
 struct ReachCase {
     const char* name;
@@ -298,9 +298,9 @@ struct ReachCase {
 
 class ReachableTest : public testing::TestWithParam<ReachCase> {};
 
-TEST_P(ReachableTest, NeedsFiniteValuesAndSomeScreen) {
+TEST_P(ReachableTest, NeedsFiniteValuesAndAGrabbableTitleStrip) {
     const ReachCase& c = GetParam();
-    EXPECT_EQ(isReachable(c.left, c.top, kWidth, kHeight, kScreens), c.reachable);
+    EXPECT_EQ(isReachable(c.left, c.top, kStrip, kScreens), c.reachable);
 }
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -308,28 +308,33 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Places, ReachableTest,
-    testing::Values(ReachCase{"InsideFirstScreen", 1500, 2250, true},
-                    ReachCase{"PartlyPastTheLeftEdge", -3999, 100, true},
-                    ReachCase{"PartlyBelowTheBottom", 100, 15599, true},
-                    ReachCase{"AcrossBothScreens", 27000, 1000, true},
-                    ReachCase{"OnSecondScreenOnly", 30000, 10000, true},
-                    ReachCase{"TouchingTheLeftEdge", -4000, 100, false},
-                    ReachCase{"TouchingTheTopEdge", 100, -5000, false},
-                    ReachCase{"WhollyLeft", -10000, 100, false},
-                    ReachCase{"WhollyBelow", 100, 20000, false},
-                    ReachCase{"AboveTheLowerSecondScreen", 30000, -4500, false},
-                    ReachCase{"BelowTheLowerSecondScreen", 30000, 15000, false},
-                    ReachCase{"FarAway", 3e38f, -3e38f, false},
-                    ReachCase{"NaNLeft", kNaN, 100, false}, ReachCase{"NaNTop", 100, kNaN, false},
-                    ReachCase{"InfiniteLeft", kInf, 100, false},
-                    ReachCase{"NegativeInfiniteLeft", -kInf, 100, false},
-                    ReachCase{"InfiniteTop", 100, kInf, false},
-                    ReachCase{"LeftEdgeAtTheRightEnd", 48000, 1000, false},
-                    ReachCase{"NegativeInfiniteTop", 100, -kInf, false}),
+    testing::Values(
+        ReachCase{"InsideFirstScreen", 1500, 2250, true},
+        ReachCase{"GripLeftOfTheLeftEdge", -3520, 100, true},
+        ReachCase{"TooLittleLeftOfTheLeftEdge", -3521, 100, false},
+        ReachCase{"StripAtTheBottom", 100, 15300, true},
+        ReachCase{"StripCutByTheBottom", 100, 15301, false},
+        ReachCase{"StripAtTheTop", 100, 0, true}, ReachCase{"StripCutByTheTop", 100, -1, false},
+        ReachCase{"AcrossBothScreens", 27000, 1000, true},
+        ReachCase{"OnSecondScreenOnly", 30000, 10000, true},
+        ReachCase{"GripAtTheRightEnd", 47520, 1000, true},
+        ReachCase{"OnePixelColumnAtTheRightEnd", 47985, 1000, false},
+        ReachCase{"LeftEdgeAtTheRightEnd", 48000, 1000, false},
+        ReachCase{"TouchingTheLeftEdge", -4000, 100, false},
+        ReachCase{"TouchingTheTopEdge", 100, -5000, false},
+        ReachCase{"WhollyLeft", -10000, 100, false}, ReachCase{"WhollyBelow", 100, 20000, false},
+        ReachCase{"StripAboveTheLowerSecondScreen", 30000, 300, false},
+        ReachCase{"AboveTheLowerSecondScreen", 30000, -4500, false},
+        ReachCase{"BelowTheLowerSecondScreen", 30000, 15000, false},
+        ReachCase{"FarAway", 3e38f, -3e38f, false}, ReachCase{"NaNLeft", kNaN, 100, false},
+        ReachCase{"NaNTop", 100, kNaN, false}, ReachCase{"InfiniteLeft", kInf, 100, false},
+        ReachCase{"NegativeInfiniteLeft", -kInf, 100, false},
+        ReachCase{"InfiniteTop", 100, kInf, false},
+        ReachCase{"NegativeInfiniteTop", 100, -kInf, false}),
     [](const testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
 
 TEST(ReachableWithoutScreensTest, IsNeverReachable) {
-    EXPECT_FALSE(isReachable(1500, 2250, kWidth, kHeight, {}));
+    EXPECT_FALSE(isReachable(1500, 2250, kStrip, {}));
 }
 
 }  // namespace

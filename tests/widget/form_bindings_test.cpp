@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -160,6 +161,15 @@ TEST_F(FormBindingsTest, ClosingWhileAMessageIsUpEndsTheMessageAndSavesThePositi
     float left = 0;
     float top = 0;
     EXPECT_TRUE(position::loadPosition(positionPath(), left, top));
+}
+
+// A line edit keeps 32767 characters unless told otherwise; the display must show the
+// engine's whole text however long the entry.
+TEST_F(FormBindingsTest, DisplayHoldsAnEntryOfAnyLength) {
+    auto& text1 = control<QLineEdit>("Text1");
+    const QString entry = QString(40000, QLatin1Char('7')) + QLatin1Char('5');
+    text1.setText(entry);
+    EXPECT_EQ(text1.text(), entry);
 }
 
 TEST_F(FormBindingsTest, ClickInTheDisplayMovesTheFocusToTheSink) {
