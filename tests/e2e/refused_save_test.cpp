@@ -2,6 +2,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -53,6 +54,13 @@ std::string homeOfTheUnprivilegedUser() {
 
 class SaveFaultTest : public ProgramTest {
   protected:
+    // For the starts after it: the leak check of a sanitizer build cannot run under strace.
+    void allowTracing() {
+        if (const char* options = std::getenv("ASAN_OPTIONS")) {
+            setProgramVariable("ASAN_OPTIONS", std::string(options) + ":detect_leaks=0");
+        }
+    }
+
     // Makes the calls the fault names fail in the running program from now on.
     void inject(const ChildProcess& program, const std::string& fault) {
         const auto log = workDir() / "strace.log";
@@ -123,6 +131,9 @@ TEST_P(RefusedSaveTest, WindowClosesFileIsLeftAloneAndTheLogSaysWhy) {
     const std::filesystem::path target = prepare(p.place);
     const auto before = readBytes(positionFile());
     const bool placed = p.place == Place::File || p.place == Place::ReadOnlyFile;
+    if (p.fault != nullptr) {
+        allowTracing();
+    }
 
     ChildProcess& program = launch();
     const std::string window = waitForWindow(program);
@@ -160,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The place goes to the disk in one write: a failure of any later write cannot split it.
 TEST_F(SaveFaultTest, PlaceIsWrittenWholeAtOnce) {
     writeBytes(positionFile(), positionBytes(kStored, 0x77));
+    allowTracing();
     ChildProcess& program = launch();
     ASSERT_FALSE(waitForWindow(program).empty());
     inject(program, "pwrite64:error=ENOSPC:when=2+");
