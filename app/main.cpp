@@ -2,12 +2,17 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <cstddef>
+#include <string>
 
 #include "app/close_signals.h"
 #include "app/command_line.h"
 #include "app/display_open_guard.h"
 #include "app/exit_save.h"
+#include "app/front_listener.h"
+#include "app/front_request.h"
+#include "app/front_socket.h"
 #include "app/platform_choice.h"
+#include "app/runtime_directory.h"
 #include "app/single_instance.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/state_directory.h"
@@ -37,7 +42,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("sevrondale-quilnorth"));
     // Before the application object, so a second start ends without talking to the display.
     const quil::app::SingleInstance instance;
+    const std::string frontSocket = quil::app::frontSocketPath(quil::app::runtimeDirectory());
     if (instance.check() == quil::app::InstanceCheck::AlreadyRunning) {
+        quil::app::requestFront(frontSocket, quil::app::launcherStartupId());
         return 0;
     }
     quil::app::CloseSignals::block();
@@ -56,5 +63,8 @@ int main(int argc, char* argv[]) {
                      &QWidget::close);
     const quil::app::ExitSave exitSave(form);
     form.start();
+    quil::app::FrontListener front(frontSocket);
+    QObject::connect(&front, &quil::app::FrontListener::frontRequested, &form,
+                     &quil::window::Form1::comeToFront);
     return QApplication::exec();
 }

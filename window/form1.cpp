@@ -16,6 +16,7 @@
 #include "position/position_file.h"
 #include "window/bevel.h"
 #include "window/close_picture.h"
+#include "window/come_to_front.h"
 #include "window/drag.h"
 #include "window/form_layout.h"
 #include "window/key_button.h"
@@ -49,6 +50,10 @@ void Form1::start() {
         loadPosition();
     }
     show();
+}
+
+void Form1::comeToFront(const QByteArray& startupId) {
+    window::comeToFront(*this, startupId);
 }
 
 void Form1::bindControls() {

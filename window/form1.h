@@ -38,6 +38,11 @@ class Form1 : public QWidget, private engine::MessageSink {
     // for the end of a session, when the display may be gone. Asks the display nothing.
     void saveLastPlace();
 
+    // Answers a second start of the program, passing on its startup id: the window comes out of
+    // the iconified state, above whatever covers it, and asks for the focus (see comeToFront in
+    // window/come_to_front.h). Its place and the display stay as they are.
+    void comeToFront(const QByteArray& startupId);
+
     // The drag anchor, which also carries the position on its way from and to the file.
     float anchorX() const { return anchorX_; }
     float anchorY() const { return anchorY_; }

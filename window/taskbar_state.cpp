@@ -1,30 +1,15 @@
 #include "window/taskbar_state.h"
 
-#include <xcb/xcb.h>
-
-#include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <string_view>
 #include <vector>
+
+#include "window/x11_connection.h"
 
 namespace quil::window {
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-
-xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
-    std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
 
 std::vector<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t window,
                                  xcb_atom_t property) {
@@ -42,10 +27,8 @@ std::vector<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t wind
 }  // namespace
 
 void keepOffTaskbar(QWindow& window) {
-    // The offscreen platform answers as an X11 application too, with no connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || connection == nullptr) {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());

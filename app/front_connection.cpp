@@ -1,0 +1,58 @@
+#include "app/front_connection.h"
+
+#include <sys/socket.h>
+
+#include <QSocketNotifier>
+#include <QTimer>
+#include <array>
+#include <cerrno>
+#include <chrono>
+
+#include "app/front_message.h"
+
+namespace quil::app {
+
+namespace {
+
+constexpr std::chrono::seconds kPatience{2};
+
+}  // namespace
+
+FrontConnection::FrontConnection(UniqueFd fd, QObject* parent)
+    : QObject(parent), fd_(std::move(fd)) {
+    notifier_ = new QSocketNotifier(fd_.get(), QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &FrontConnection::readAvailable);
+    QTimer::singleShot(kPatience, this, &FrontConnection::finish);
+}
+
+void FrontConnection::readAvailable() {
+    std::array<char, kMaxFrontRequest + 1> buffer{};
+    const ssize_t got = ::recv(fd_.get(), buffer.data(), buffer.size(), MSG_DONTWAIT);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR)) {
+        return;
+    }
+    if (got > 0) {
+        received_.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    const std::size_t newline = received_.find('\n');
+    if (got > 0 && newline == std::string::npos && received_.size() < kMaxFrontRequest) {
+        return;
+    }
+    if (newline != std::string::npos && newline + 1 == received_.size()) {
+        if (const auto startupId = parseFrontRequest(received_)) {
+            emit frontRequested(QByteArray::fromStdString(*startupId));
+        }
+    }
+    finish();
+}
+
+void FrontConnection::finish() {
+    if (!fd_.valid()) {
+        return;
+    }
+    notifier_->setEnabled(false);
+    fd_.reset();
+    deleteLater();
+}
+
+}  // namespace quil::app

@@ -1,0 +1,47 @@
+#include "app/front_listener.h"
+
+#include <unistd.h>
+
+#include <QSocketNotifier>
+
+#include "app/front_connection.h"
+#include "app/front_socket.h"
+
+namespace quil::app {
+
+FrontListener::FrontListener(std::string socketPath, QObject* parent)
+    : QObject(parent), socketPath_(std::move(socketPath)), socket_(listenAt(socketPath_)) {
+    if (!socket_.valid()) {
+        return;
+    }
+    notifier_ = new QSocketNotifier(socket_.get(), QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &FrontListener::acceptWaiting);
+}
+
+FrontListener::~FrontListener() {
+    if (socket_.valid()) {
+        notifier_->setEnabled(false);
+        ::unlink(socketPath_.c_str());
+    }
+}
+
+void FrontListener::acceptWaiting() {
+    for (;;) {
+        bool refused = false;
+        UniqueFd fd = acceptFromSameUser(socket_.get(), refused);
+        if (!fd.valid() && !refused) {
+            return;
+        }
+        if (fd.valid() && hasRoomForAnother()) {
+            auto* connection = new FrontConnection(std::move(fd), this);
+            connect(connection, &FrontConnection::frontRequested, this,
+                    &FrontListener::frontRequested);
+        }
+    }
+}
+
+bool FrontListener::hasRoomForAnother() const {
+    return findChildren<FrontConnection*>(Qt::FindDirectChildrenOnly).size() < kMaxOpenConnections;
+}
+
+}  // namespace quil::app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <string>
+
+#include "app/unique_fd.h"
+
+class QSocketNotifier;
+
+namespace quil::app {
+
+// The running calculator's end of the front socket: it emits frontRequested() for every valid
+// request a second start of the same user sends. Connections from other users are closed at once;
+// at most kMaxOpenConnections are read at a time, and more are closed unread.
+class FrontListener : public QObject {
+    Q_OBJECT
+
+  public:
+    static constexpr qsizetype kMaxOpenConnections = 16;
+
+    // Only the holder of the single-instance lock may listen: see listenAt().
+    explicit FrontListener(std::string socketPath, QObject* parent = nullptr);
+    // Removes the socket.
+    ~FrontListener() override;
+
+    bool listening() const { return socket_.valid(); }
+
+  signals:
+    void frontRequested(const QByteArray& startupId);
+
+  private:
+    void acceptWaiting();
+    bool hasRoomForAnother() const;
+
+    std::string socketPath_;
+    UniqueFd socket_;
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace quil::app

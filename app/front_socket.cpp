@@ -1,0 +1,99 @@
+#include "app/front_socket.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace quil::app {
+
+namespace {
+
+constexpr int kBacklog = 8;
+
+std::optional<sockaddr_un> socketAddress(const std::string& path) {
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof address.sun_path) {
+        return std::nullopt;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return address;
+}
+
+UniqueFd streamSocket() {
+    return UniqueFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+}
+
+// Clears the path for a new socket: true when nothing is there or an old socket was removed.
+bool clearPath(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return errno == ENOENT;
+    }
+    return S_ISSOCK(status.st_mode) && ::unlink(path.c_str()) == 0;
+}
+
+bool fromSameUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+           peer.uid == ::geteuid();
+}
+
+}  // namespace
+
+std::string frontSocketPath(std::string_view runtimeDirectory) {
+    if (runtimeDirectory.empty()) {
+        return {};
+    }
+    return std::string(runtimeDirectory) + "/sevrondale-quilnorth.socket";
+}
+
+UniqueFd listenAt(const std::string& path) {
+    const auto address = socketAddress(path);
+    if (!address || !clearPath(path)) {
+        return {};
+    }
+    UniqueFd fd = streamSocket();
+    if (!fd.valid()) {
+        return {};
+    }
+    // The socket is born with mode 0600; no other user may connect even for a moment.
+    const mode_t previous = ::umask(0177);
+    const int bound =
+        ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address);
+    ::umask(previous);
+    if (bound != 0 || ::listen(fd.get(), kBacklog) != 0) {
+        return {};
+    }
+    return fd;
+}
+
+UniqueFd acceptFromSameUser(int listeningFd, bool& refused) {
+    refused = false;
+    UniqueFd fd(::accept4(listeningFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    if (fd.valid() && !fromSameUser(fd.get())) {
+        refused = true;
+        return {};
+    }
+    return fd;
+}
+
+UniqueFd connectWithoutWaiting(const std::string& path) {
+    const auto address = socketAddress(path);
+    if (!address) {
+        return {};
+    }
+    UniqueFd fd = streamSocket();
+    if (!fd.valid() ||
+        ::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+        return {};
+    }
+    return fd;
+}
+
+}  // namespace quil::app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/unique_fd.h"
+
+// The Unix stream socket through which a second start reaches the running calculator. It lies
+// beside the single-instance lock in the user's private runtime directory.
+namespace quil::app {
+
+// The socket's path in the runtime directory, "" when there is no runtime directory.
+std::string frontSocketPath(std::string_view runtimeDirectory);
+
+// A non-blocking listening socket at the path, readable and writable by its owner alone. Only the
+// holder of the single-instance lock may call it: a socket left at the path by an instance that
+// ended without removing it is replaced; anything else there is left alone and nothing listens.
+UniqueFd listenAt(const std::string& path);
+
+// The next waiting connection, non-blocking, or an invalid one when none waits. A connection from
+// another user is closed at once and reported as `refused`.
+UniqueFd acceptFromSameUser(int listeningFd, bool& refused);
+
+// A non-blocking connection to the path, or an invalid one when nothing accepts there right now:
+// a missing or stale socket, or a listener whose queue is full, is not waited for.
+UniqueFd connectWithoutWaiting(const std::string& path);
+
+}  // namespace quil::app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace quil::window {
+
+// Frees what xcb's replies hand over.
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+
+// The application's X connection, nullptr on platforms other than X11 (the offscreen platform
+// answers as an X11 application too, with no connection).
+xcb_connection_t* x11Connection();
+
+// The atom of the name, XCB_ATOM_NONE when the server gives none.
+xcb_atom_t atom(xcb_connection_t* connection, std::string_view name);
+
+}  // namespace quil::window
