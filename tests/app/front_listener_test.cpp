@@ -16,14 +16,13 @@
 
 #include "app/front_request.h"
 #include "app/front_socket.h"
-#include "socket_client.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/unix_client.h"
 
 namespace quil::app {
 namespace {
 
-using test::closedByPeer;
-using test::sendRaw;
+using support::UnixClient;
 
 constexpr int kPatienceMs = 10000;
 
@@ -46,8 +45,8 @@ class FrontListenerTest : public testing::Test {
         EXPECT_EQ(arrived_, expected);
     }
 
-    bool waitUntilClosed(int fd) {
-        return QTest::qWaitFor([&] { return closedByPeer(fd); }, kPatienceMs);
+    static bool waitUntilClosed(const UnixClient& client) {
+        return QTest::qWaitFor([&] { return client.closedByPeer(); }, kPatienceMs);
     }
 
     support::TempTree temp_;
@@ -102,9 +101,11 @@ TEST_F(FrontListenerTest, DropsWhatIsNoRequestAndKeepsListening) {
     };
     for (const std::string& garbage : bytes) {
         SCOPED_TRACE(testing::PrintToString(garbage.substr(0, 20)));
-        const UniqueFd client = sendRaw(path_, garbage);
-        ASSERT_TRUE(client.valid());
-        EXPECT_TRUE(waitUntilClosed(client.get())) << "the listener kept the connection";
+        const UnixClient client(path_);
+        ASSERT_TRUE(client.connected());
+        ASSERT_TRUE(client.send(garbage));
+        client.finishSending();
+        EXPECT_TRUE(waitUntilClosed(client)) << "the listener kept the connection";
     }
     EXPECT_TRUE(requestFront(path_, "real"));
     expectArrivals({"real"});
@@ -112,34 +113,39 @@ TEST_F(FrontListenerTest, DropsWhatIsNoRequestAndKeepsListening) {
 
 TEST_F(FrontListenerTest, RequestSentInPiecesArrivesWhole) {
     listen();
-    const UniqueFd client = sendRaw(path_, "raise pie", false);
-    ASSERT_TRUE(client.valid());
+    const UnixClient client(path_);
+    ASSERT_TRUE(client.send("raise pie"));
     QTest::qWait(50);
-    ASSERT_EQ(::send(client.get(), "ces\n", 4, MSG_NOSIGNAL), 4);
+    ASSERT_TRUE(client.send("ces\n"));
     expectArrivals({"pieces"});
 }
 
 TEST_F(FrontListenerTest, SilentClientHoldsUpNoRequestAndIsClosedInTime) {
     listen();
-    const UniqueFd silent = sendRaw(path_, "", false);
-    ASSERT_TRUE(silent.valid());
+    const UnixClient silent(path_);
+    ASSERT_TRUE(silent.connected());
     EXPECT_TRUE(requestFront(path_, "meanwhile"));
     expectArrivals({"meanwhile"});
-    EXPECT_FALSE(closedByPeer(silent.get()));
-    EXPECT_TRUE(waitUntilClosed(silent.get())) << "a silent client is kept for ever";
+    EXPECT_FALSE(silent.closedByPeer());
+    EXPECT_TRUE(waitUntilClosed(silent)) << "a silent client is kept for ever";
 }
 
 TEST_F(FrontListenerTest, ConnectionsBeyondTheLimitAreClosedUnread) {
     listen();
-    std::vector<UniqueFd> silent;
+    std::vector<UnixClient> silent;
     for (qsizetype i = 0; i <= FrontListener::kMaxOpenConnections; ++i) {
-        UniqueFd client;
         // The listener's queue is short: let it accept while the test connects.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (client = sendRaw(path_, "", false)).valid(); }));
-        silent.push_back(std::move(client));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            UnixClient client(path_);
+            if (!client.connected()) {
+                return false;
+            }
+            silent.push_back(std::move(client));
+            return true;
+        }));
     }
-    EXPECT_TRUE(waitUntilClosed(silent.back().get()));
-    EXPECT_FALSE(closedByPeer(silent.front().get()));
+    EXPECT_TRUE(waitUntilClosed(silent.back()));
+    EXPECT_FALSE(silent.front().closedByPeer());
 }
 
 // Permissions keep other users away; the listener refuses them all the same when the socket is

@@ -1,7 +1,9 @@
 #include "root_event_log.h"
 
+#include <charconv>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "wait_until.h"
 
@@ -15,13 +17,38 @@ RootEventLog::RootEventLog(const XSession& x, const std::filesystem::path& logPa
                      logPath.string()});
 }
 
+namespace {
+
+constexpr std::string_view kSyncTime = "(QUIL_E2E_SYNC), time ";
+
+}  // namespace
+
 bool RootEventLog::waitUntilListening() {
-    int round = 0;
     return waitUntil([&] {
-        x_.run({"xprop", "-root", "-f", "QUIL_E2E_SYNC", "32c", "-set", "QUIL_E2E_SYNC",
-                std::to_string(++round)});
+        changeRootProperty();
         return text().find("PropertyNotify") != std::string::npos;
     });
+}
+
+std::optional<std::uint32_t> RootEventLog::serverTime() {
+    const std::size_t seen = text().size();
+    changeRootProperty();
+    std::size_t at = std::string::npos;
+    std::string log;
+    if (!waitUntil([&] { return (at = (log = text()).find(kSyncTime, seen)) != log.npos; })) {
+        return std::nullopt;
+    }
+    const char* digits = log.data() + at + kSyncTime.size();
+    std::uint32_t time = 0;
+    if (std::from_chars(digits, log.data() + log.size(), time).ec != std::errc{}) {
+        return std::nullopt;
+    }
+    return time;
+}
+
+void RootEventLog::changeRootProperty() {
+    x_.run({"xprop", "-root", "-f", "QUIL_E2E_SYNC", "32c", "-set", "QUIL_E2E_SYNC",
+            std::to_string(++changes_)});
 }
 
 std::string RootEventLog::finish() {

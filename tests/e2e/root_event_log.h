@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "child_process.h"
@@ -17,15 +19,20 @@ class RootEventLog {
 
     // Returns once xev reports events: changes a property of the root window until it is seen.
     bool waitUntilListening();
+    // The X server's time now, as a launcher would stamp a start with it: the time of a change
+    // to a property of the root window. Needs waitUntilListening() first.
+    std::optional<std::uint32_t> serverTime();
     // Ends xev and returns all it wrote.
     std::string finish();
 
   private:
     std::string text() const;
+    void changeRootProperty();
 
     const XSession& x_;
     std::filesystem::path logPath_;
     std::unique_ptr<ChildProcess> xev_;
+    int changes_ = 0;
 };
 
 }  // namespace quil::e2e
