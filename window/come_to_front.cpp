@@ -4,7 +4,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <memory>
+#include <string>
 
+#include "window/server_time_probe.h"
 #include "window/startup_notification.h"
 #include "window/x11_connection.h"
 
@@ -35,10 +37,10 @@ void sendToRoot(xcb_connection_t* connection, xcb_window_t root,
 }
 
 void requestActivation(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
-                       std::string_view startupId) {
+                       xcb_timestamp_t time) {
     auto event = clientMessage(window, atom(connection, "_NET_ACTIVE_WINDOW"), 32);
     event.data.data32[0] = kFromApplication;
-    event.data.data32[1] = launcherTime(startupId).value_or(XCB_CURRENT_TIME);
+    event.data.data32[1] = time;
     event.data.data32[2] = XCB_WINDOW_NONE;
     sendToRoot(connection, root, event,
                XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
@@ -56,44 +58,57 @@ void endLaunchFeedback(xcb_connection_t* connection, xcb_window_t root, xcb_wind
     }
 }
 
-// Asks an X11 window manager to activate the window (raise, deiconify, focus), stamped with the
-// launcher's time so that focus stealing prevention can tell it was wanted, and ends that launch's
-// busy feedback. False, doing nothing, on other platforms.
-bool activateOnX11(const QWindow& window, std::string_view startupId) {
+// Asks the X11 window manager to activate the window (raise, deiconify, focus) as of the time,
+// which focus stealing prevention weighs against the user's last action elsewhere, and ends the
+// busy feedback of the launch with the startup id.
+void activateOnX11(const QWindow& window, xcb_timestamp_t time, const std::string& startupId) {
     xcb_connection_t* connection = x11Connection();
-    if (connection == nullptr) {
-        return false;
-    }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_window_t root = rootOf(connection, id);
+    const xcb_window_t root =
+        connection == nullptr ? static_cast<xcb_window_t>(XCB_WINDOW_NONE) : rootOf(connection, id);
     if (root == XCB_WINDOW_NONE) {
-        return true;
+        return;
     }
-    requestActivation(connection, root, id, startupId);
+    requestActivation(connection, root, id, time);
     if (!startupId.empty()) {
         endLaunchFeedback(connection, root, id, startupId);
     }
     xcb_flush(connection);
-    return true;
+}
+
+void activateOnWayland(QWidget& window, const QByteArray& activationToken) {
+    // Qt's Wayland activation takes the launcher's token from here.
+    if (!activationToken.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    }
+    window.activateWindow();
 }
 
 }  // namespace
 
 void comeToFront(QWidget& window, const QByteArray& startupId) {
-    if (window.windowHandle() == nullptr) {
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr) {
         return;
     }
     if (window.isMinimized()) {
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     }
     window.raise();
-    if (!activateOnX11(*window.windowHandle(), startupId.toStdString())) {
-        // Qt's Wayland activation takes the launcher's token from here.
-        if (!startupId.isEmpty()) {
-            qputenv("XDG_ACTIVATION_TOKEN", startupId);
-        }
-        window.activateWindow();
+    if (x11Connection() == nullptr) {
+        activateOnWayland(window, startupId);
+        return;
     }
+    std::string id = startupId.toStdString();
+    if (const auto clicked = launcherTime(id)) {
+        activateOnX11(*handle, *clicked, id);
+        return;
+    }
+    // Without the launcher's time, the request itself is the user's latest action: it comes
+    // from a start of the program just now.
+    new ServerTimeProbe(*handle, [handle, id = std::move(id)](xcb_timestamp_t now) {
+        activateOnX11(*handle, now, id);
+    });
 }
 
 }  // namespace quil::window

@@ -137,6 +137,10 @@ TEST_F(ComeToFrontTest, CoveredCalculatorComesAboveAndEndsTheLaunchFeedback) {
 }
 
 TEST_F(ComeToFrontTest, IconifiedCalculatorComesBack) {
+    if (property(x(), window_, "_NET_WM_ALLOWED_ACTIONS").find("_NET_WM_ACTION_MINIMIZE") ==
+        std::string::npos) {
+        GTEST_SKIP() << "this window manager does not iconify the calculator";
+    }
     ASSERT_NO_FATAL_FAILURE(cover());
     x().run({"xdotool", "windowminimize", window_});
     ASSERT_TRUE(waitUntil([&] {
