@@ -57,7 +57,7 @@ class ComeToFrontTest : public ProgramTest {
     Image display() const { return faceArea(window_, face::kDisplayInside); }
 
     void cover() {
-        const Point corner = place_ - Point{40, 40};
+        const Point corner{std::max(0, place_.x - 40), std::max(0, place_.y - 40)};
         const std::string geometry =
             "400x300+" + std::to_string(corner.x) + "+" + std::to_string(corner.y);
         cover_ = std::make_unique<ChildProcess>(SpawnRequest{{"xlogo", "-geometry", geometry},
@@ -79,8 +79,10 @@ class ComeToFrontTest : public ProgramTest {
         return top != stacking.end() && bottom != stacking.end() && top > bottom;
     }
 
+    // xfwm4 writes a second, empty entry after the active window.
     bool isActive(const std::string& window) const {
-        return rootWindowList(x(), "_NET_ACTIVE_WINDOW") == WindowList{idOf(window)};
+        const WindowList active = rootWindowList(x(), "_NET_ACTIVE_WINDOW");
+        return !active.empty() && active.front() == idOf(window);
     }
 
     // A second start, which ends with status 0 at once.
