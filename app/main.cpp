@@ -63,7 +63,9 @@ int main(int argc, char* argv[]) {
                      &QWidget::close);
     const quil::app::ExitSave exitSave(form);
     form.start();
-    quil::app::FrontListener front(frontSocket);
+    // Only the holder of the lock may listen, and so replace a socket left behind.
+    quil::app::FrontListener front(
+        instance.check() == quil::app::InstanceCheck::First ? frontSocket : std::string());
     QObject::connect(&front, &quil::app::FrontListener::frontRequested, &form,
                      &quil::window::Form1::comeToFront);
     return QApplication::exec();
