@@ -12,7 +12,6 @@
 #include "app/front_request.h"
 #include "app/front_socket.h"
 #include "app/platform_choice.h"
-#include "app/runtime_directory.h"
 #include "app/single_instance.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/state_directory.h"
@@ -42,7 +41,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("sevrondale-quilnorth"));
     // Before the application object, so a second start ends without talking to the display.
     const quil::app::SingleInstance instance;
-    const std::string frontSocket = quil::app::frontSocketPath(quil::app::runtimeDirectory());
+    const std::string frontSocket = quil::app::frontSocketPath(instance.directory());
     if (instance.check() == quil::app::InstanceCheck::AlreadyRunning) {
         quil::app::requestFront(frontSocket, quil::app::launcherStartupId());
         return 0;
