@@ -19,6 +19,8 @@ struct Bevel {
 inline constexpr Bevel kRaised{0xFFFFFF, 0x000000, 0xDFDFDF, 0x808080};
 inline constexpr Bevel kPressed{0x000000, 0xFFFFFF, 0x808080, 0xDFDFDF};
 inline constexpr Bevel kSunken{0x808080, 0xFFFFFF, 0x000000, 0xDFDFDF};
+// The raised edge of a window's fixed dialog frame.
+inline constexpr Bevel kDialogFrame{0xDFDFDF, 0x000000, 0xFFFFFF, 0x808080};
 inline constexpr int kBevelWidth = 2;
 
 void drawBevel(QPainter& painter, const QRect& rect, const Bevel& bevel);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -35,9 +36,10 @@ Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* 
       placesItself_(placesItself(QGuiApplication::platformName())) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kTitle));
-    // The window is the client area itself: the window manager draws no frame around it.
-    setFixedSize(toPixels(kClientArea.width, dpi_.x), toPixels(kClientArea.height, dpi_.y));
+    // The window is the client area inside a fixed dialog frame of its own drawing; the window
+    // manager adds nothing around it.
     controls_ = buildControls(*this, dpi_);
+    setFixedSize(controls_.clientArea->geometry().marginsAdded(framePixels(dpi_)).size());
     bindControls();
     // A logout may end the display before the window closes.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::saveLastPlace);
@@ -65,8 +67,9 @@ void Form1::bindControls() {
     }
     connect(controls_.text1, &TextBox::clicked, this, &Form1::focusStep);
     connect(controls_.zam, &ClosePicture::released, this, &QWidget::close);
-    controls_.image1->installEventFilter(this);
-    controls_.label1->installEventFilter(this);
+    for (QWidget* handle : dragHandles()) {
+        handle->installEventFilter(this);
+    }
 }
 
 void Form1::runKey(const KeyLayout& key) {
@@ -126,9 +129,11 @@ void Form1::loadPosition() {
         screens.push_back({toTwips(area.x(), dpi_.x), toTwips(area.y(), dpi_.y),
                            toTwips(area.width(), dpi_.x), toTwips(area.height(), dpi_.y)});
     }
-    // The title strip reaches down to the bottom of the title; 32 pixels of it give a grip.
+    // The title strip reaches from the window's top edge, across the frame, down to the bottom of
+    // the title; 32 pixels of it give a grip.
     const position::TitleStrip strip{toTwips(frameGeometry().width(), dpi_.x),
-                                     kLabel1Place.top + kLabel1Place.height, toTwips(32, dpi_.x)};
+                                     kFrameTwips + kLabel1Place.top + kLabel1Place.height,
+                                     toTwips(32, dpi_.x)};
     if (position::isReachable(anchorX_, anchorY_, strip, screens)) {
         move(toPixels(anchorX_, dpi_.x), toPixels(anchorY_, dpi_.y));
     }
@@ -154,11 +159,11 @@ void Form1::writePosition(float left, float top) {
     }
 }
 
+// The client area paints itself; the window paints only the frame around it.
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(kFormBack));
-    // The fixed dialog frame, drawn along the edge of the face; the logo lies over it.
-    drawBevel(painter, rect(), kRaised);
+    painter.fillRect(rect(), QColor(kFrameFace));
+    drawBevel(painter, rect(), kDialogFrame);
 }
 
 void Form1::showEvent(QShowEvent* event) {
@@ -195,16 +200,13 @@ void Form1::moveEvent(QMoveEvent* event) {
     placeUnsaved_ = true;
 }
 
-void Form1::mousePressEvent(QMouseEvent* event) {
-    pressHandle(*this, *event);
+std::array<QWidget*, 3> Form1::dragHandles() const {
+    return {controls_.clientArea, controls_.image1, controls_.label1};
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event) {
-    dragHandle(*this, *event);
-}
-
+// A press on the frame reaches none of the handles and does nothing.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != controls_.image1 && watched != controls_.label1) {
+    if (!std::ranges::count(dragHandles(), watched)) {
         return QWidget::eventFilter(watched, event);
     }
     const auto& handle = static_cast<const QWidget&>(*watched);
@@ -224,7 +226,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QPointF Form1::handleOrigin(const QWidget& handle) const {
-    return &handle == this ? QPointF(0, 0) : handle.mapTo(this, QPointF(0, 0));
+    return handle.mapTo(this, QPointF(0, 0));
 }
 
 void Form1::pressHandle(const QWidget& handle, const QMouseEvent& event) {

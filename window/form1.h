@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -53,8 +54,6 @@ class Form1 : public QWidget, private engine::MessageSink {
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -66,6 +65,8 @@ class Form1 : public QWidget, private engine::MessageSink {
     void loadPosition();
     void savePosition();
     void writePosition(float left, float top);
+    // The client area, the logo and the title, which share one drag anchor.
+    std::array<QWidget*, 3> dragHandles() const;
     QPointF handleOrigin(const QWidget& handle) const;
     void pressHandle(const QWidget& handle, const QMouseEvent& event);
     void dragHandle(const QWidget& handle, const QMouseEvent& event);

@@ -1,6 +1,7 @@
 #include "window/form_controls.h"
 
 #include <QLabel>
+#include <QMargins>
 #include <QString>
 
 #include "window/close_picture.h"
@@ -30,8 +31,20 @@ void setColours(QWidget& control, QPalette::ColorRole backRole, QRgb back, QRgb 
     control.setPalette(palette);
 }
 
-QLabel* makeTitle(QWidget& form, const Placer& placer) {
-    auto* label = new QLabel(QString::fromLatin1(kTitle), &form);
+QWidget* makeClientArea(QWidget& form, Dpi dpi) {
+    auto* area = new QWidget(&form);
+    area->setObjectName(QStringLiteral("ClientArea"));
+    const QMargins frame = framePixels(dpi);
+    area->setGeometry(QRect(QPoint(frame.left(), frame.top()), toPixels(kClientArea, dpi).size()));
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, QColor(kFormBack));
+    area->setPalette(palette);
+    area->setAutoFillBackground(true);
+    return area;
+}
+
+QLabel* makeTitle(QWidget& area, const Placer& placer) {
+    auto* label = new QLabel(QString::fromLatin1(kTitle), &area);
     placer.place(*label, "Label1", kLabel1Place);
     label->setFont(formFont(kTitlePoints, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -39,22 +52,22 @@ QLabel* makeTitle(QWidget& form, const Placer& placer) {
     return label;
 }
 
-Logo* makeLogo(QWidget& form, const Placer& placer) {
-    auto* logo = new Logo(&form);
+Logo* makeLogo(QWidget& area, const Placer& placer) {
+    auto* logo = new Logo(&area);
     placer.place(*logo, "Image1", kImage1Place);
     return logo;
 }
 
-TextBox* makeTextBox(QWidget& form, const Placer& placer, const char* name, const TwipsRect& twips,
+TextBox* makeTextBox(QWidget& area, const Placer& placer, const char* name, const TwipsRect& twips,
                      QRgb text) {
-    auto* box = new TextBox(&form);
+    auto* box = new TextBox(&area);
     placer.place(*box, name, twips);
     setColours(*box, QPalette::Base, kDisplayBack, text);
     return box;
 }
 
-KeyButton* makeKey(QWidget& form, const Placer& placer, const KeyLayout& layout) {
-    auto* key = new KeyButton(QColor(layout.back), &form);
+KeyButton* makeKey(QWidget& area, const Placer& placer, const KeyLayout& layout) {
+    auto* key = new KeyButton(QColor(layout.back), &area);
     placer.place(*key, layout.name, layout.place);
     key->setFont(formFont(layout.points, true));
     key->setText(QString::fromUtf8(layout.caption));
@@ -77,18 +90,26 @@ void setTabOrder(const FormControls& controls) {
 
 }  // namespace
 
+QMargins framePixels(Dpi dpi) {
+    const int x = toPixels(kFrameTwips, dpi.x);
+    const int y = toPixels(kFrameTwips, dpi.y);
+    return {x, y, x, y};
+}
+
 FormControls buildControls(QWidget& form, Dpi dpi) {
     const Placer placer{dpi};
     FormControls controls;
-    controls.label1 = makeTitle(form, placer);
-    controls.zam = new ClosePicture(&form);
+    controls.clientArea = makeClientArea(form, dpi);
+    QWidget& area = *controls.clientArea;
+    controls.label1 = makeTitle(area, placer);
+    controls.zam = new ClosePicture(&area);
     placer.place(*controls.zam, "zam", kZamPlace);
-    controls.image1 = makeLogo(form, placer);
-    controls.text2 = makeTextBox(form, placer, "Text2", kText2Place, kSinkText);
-    controls.text1 = makeTextBox(form, placer, "Text1", kText1Place, kDisplayText);
+    controls.image1 = makeLogo(area, placer);
+    controls.text2 = makeTextBox(area, placer, "Text2", kText2Place, kSinkText);
+    controls.text1 = makeTextBox(area, placer, "Text1", kText1Place, kDisplayText);
     controls.text1->setFont(formFont(kDisplayPoints, false));
     for (const KeyLayout& layout : keyLayouts()) {
-        controls.keys.push_back(makeKey(form, placer, layout));
+        controls.keys.push_back(makeKey(area, placer, layout));
     }
     setTabOrder(controls);
     return controls;

@@ -6,6 +6,7 @@
 #include "window/twips.h"
 
 class QLabel;
+class QMargins;
 class QWidget;
 
 namespace quil::window {
@@ -15,8 +16,10 @@ class KeyButton;
 class Logo;
 class TextBox;
 
-// The controls of the form. keys follows keyLayouts().
+// The controls of the form, all on its client area, which the form's frame surrounds. keys
+// follows keyLayouts().
 struct FormControls {
+    QWidget* clientArea = nullptr;
     std::vector<KeyButton*> keys;
     TextBox* text1 = nullptr;
     TextBox* text2 = nullptr;
@@ -25,7 +28,11 @@ struct FormControls {
     ClosePicture* zam = nullptr;
 };
 
-// Creates every control on the form, back to front, each at its place, and sets the tab order.
+// Creates the client area inside the form's frame and every control on it, back to front, each
+// at its place from the client area's top-left corner, and sets the tab order.
 FormControls buildControls(QWidget& form, Dpi dpi);
+
+// The form's frame on each side, in pixels.
+QMargins framePixels(Dpi dpi);
 
 }  // namespace quil::window

@@ -10,8 +10,11 @@
 namespace quil::window {
 
 inline constexpr TwipsRect kClientArea{0, 0, 4125, 2625};
+// The fixed dialog frame the window draws around its client area, on each side.
+inline constexpr double kFrameTwips = 45;
 
 inline constexpr QRgb kFormBack = 0xFFE0C0;
+inline constexpr QRgb kFrameFace = 0xC0C0C0;
 inline constexpr QRgb kDisplayBack = 0xFFFFFF;
 inline constexpr QRgb kDisplayText = 0x000040;
 inline constexpr QRgb kSinkText = 0x000000;

@@ -29,7 +29,7 @@ class ClosePictureTest : public ProgramTest {
 
     Image picture() const { return faceArea(window_, face::kClosePicture); }
     bool showsPressed() const { return picture().at({0, 0}) == kSlate; }
-    Point pictureCentre() const { return place_ + face::kClosePicture.centre(); }
+    Point pictureCentre() const { return onScreen(window_, face::kClosePicture.centre()); }
 
     // The program has ended well and saved the place it had.
     void expectClosedAt(Point place) {

@@ -58,7 +58,7 @@ TEST_P(StillDragTest, MovesNothing) {
     const auto place = placeOf(window);
     ASSERT_TRUE(place);
     const Image display = faceArea(window, face::kDisplayInside);
-    const Point start = *place + d.start;
+    const Point start = onScreen(window, d.start);
     pointer::moveTo(x(), start);
     for (const int button : d.buttons) {
         pointer::press(x(), button);
@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
             "LeftWithRightButtonOnTheBackground", face::kBackgroundBottomLeft, {1, 3}, {40, -30}},
         StillDrag{"RightButtonOnTheClosePicture", face::kClosePicture.centre(), {3}, {-40, 40}},
         StillDrag{"LeftButtonOnAKeyOntoTheBackground", face::keyRect('3').centre(), {1}, {-40, 55}},
-        StillDrag{"LeftButtonOnTheDisplay", face::kDisplay.centre(), {1}, {40, 30}}),
+        StillDrag{"LeftButtonOnTheDisplay", face::kDisplay.centre(), {1}, {40, 30}},
+        StillDrag{"LeftButtonOnTheFrame", face::kFrameLeft, {1}, {40, 30}}),
     [](const testing::TestParamInfo<StillDrag>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,11 +4,19 @@
 
 #include "geometry.h"
 
-// Places on the calculator's face, in pixels from the upper-left corner of its client area.
+// Places on the calculator's face, in pixels from the upper-left corner of its client area. The
+// window is the client area inside a frame of its own drawing.
 namespace quil::e2e::face {
 
 inline constexpr int kWidth = 275;
 inline constexpr int kHeight = 175;
+inline constexpr int kFrame = 3;  // on each side
+inline constexpr int kWindowWidth = kWidth + 2 * kFrame;
+inline constexpr int kWindowHeight = kHeight + 2 * kFrame;
+// The client area's corner in the window.
+inline constexpr Point kClientCorner{kFrame, kFrame};
+// A point of the frame's left side, in the client area's pixels.
+inline constexpr Point kFrameLeft{-2, 90};
 
 inline constexpr Rect kDisplay{14, 21, 246, 35};
 // The display less its sunken border: what shows the text on white.

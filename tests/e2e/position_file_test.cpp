@@ -73,17 +73,16 @@ TEST_P(StoredPlaceTest, OpensThereAndSavesOnlyTheTwoValues) {
     EXPECT_EQ(readBytes(positionFile()), positionBytes(p.place + p.travel, p.filler, p.length));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, StoredPlaceTest,
-                         testing::Values(StoredPlace{"Middle", {300, 200}, 0x00, 13, {-40, 30}},
-                                         StoredPlace{"TopLeftCorner", {0, 0}, 0xA5, 13, {50, 20}},
-                                         StoredPlace{"BottomRightCornerInALongerFile",
-                                                     {1024 - face::kWidth, 768 - face::kHeight},
-                                                     0x5A,
-                                                     20,
-                                                     {-30, -60}}),
-                         [](const testing::TestParamInfo<StoredPlace>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoredPlaceTest,
+    testing::Values(StoredPlace{"Middle", {300, 200}, 0x00, 13, {-40, 30}},
+                    StoredPlace{"TopLeftCorner", {0, 0}, 0xA5, 13, {50, 20}},
+                    StoredPlace{"BottomRightCornerInALongerFile",
+                                {1024 - face::kWindowWidth, 768 - face::kWindowHeight},
+                                0x5A,
+                                20,
+                                {-30, -60}}),
+    [](const testing::TestParamInfo<StoredPlace>& info) { return std::string(info.param.name); });
 
 // A stored place where the window could not be seen or reached, in twips.
 struct UnreachablePlace {
@@ -125,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, UnreachablePlaceTest,
     testing::Values(UnreachablePlace{"FarRightOfTheScreen", 60000, 3000},
                     UnreachablePlace{"AboveTheScreen", 4500, -6000},
-                    UnreachablePlace{"JustTouchingTheLeftEdge", -275 * 15, 3000},
+                    UnreachablePlace{"JustTouchingTheLeftEdge", -face::kWindowWidth * 15.0f, 3000},
                     UnreachablePlace{"LeftEdgeAtTheScreensRightEnd", 1024 * 15, 3000},
                     UnreachablePlace{"LeftNotANumber", kNaN, 3000},
                     UnreachablePlace{"LeftInfinite", kInfinity, 3000},

@@ -174,12 +174,12 @@ bool ProgramTest::moveToTheMiddle(const std::string& window) const {
 }
 
 Point ProgramTest::onScreen(const std::string& window, Point onFace) const {
-    return placeOf(window).value_or(Point{}) + onFace;
+    return placeOf(window).value_or(Point{}) + face::kClientCorner + onFace;
 }
 
 bool ProgramTest::dragBy(const std::string& window, Point handle, Point travel) const {
     const Point place = placeOf(window).value_or(Point{});
-    const Point start = place + handle;
+    const Point start = onScreen(window, handle);
     pointer::moveTo(*x_, start);
     pointer::press(*x_, 1);
     bool followed = true;

@@ -36,14 +36,14 @@ class ProgramTest : public testing::Test {
     // Starts the calculator and waits for its window.
     std::string launchWindow(const std::string& locale = "en_US.UTF-8");
 
-    // The upper-left corner of the window's client area on the screen.
+    // The upper-left corner of the window on the screen, its frame included.
     std::optional<Point> placeOf(const std::string& window) const;
-    // Waits until the client area's upper-left corner is at the place.
+    // Waits until the window's upper-left corner is at the place.
     bool waitForPlace(const std::string& window, Point place) const;
     // Has the window moved from outside to the middle of the screen, where a drag in any
     // direction has room: some window managers keep windows below the top edge of the screen.
     bool moveToTheMiddle(const std::string& window) const;
-    // A point of the window's face on the screen.
+    // A point of the window's face, in the client area's pixels, on the screen.
     Point onScreen(const std::string& window, Point onFace) const;
     // A left-button drag from the handle (a point of the face) by the travel, in steps, each
     // waited for until the window has followed; tells whether it followed every step.

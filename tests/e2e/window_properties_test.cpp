@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "face.h"
 #include "program_test.h"
@@ -18,15 +20,15 @@ std::string lowered(std::string text) {
     return text;
 }
 
-TEST_F(WindowPropertiesTest, IsAManagedFramelessWindowOfTheFaceSize) {
+TEST_F(WindowPropertiesTest, IsAManagedWindowOfTheFaceAndItsOwnFrame) {
     const std::string window = launchWindow();
     ASSERT_FALSE(window.empty());
     const auto client = windowInfo(x(), window);
     ASSERT_TRUE(client);
     EXPECT_TRUE(client->viewable);
     EXPECT_FALSE(client->overrideRedirect);
-    EXPECT_EQ(client->width, face::kWidth);
-    EXPECT_EQ(client->height, face::kHeight);
+    EXPECT_EQ(client->width, face::kWindowWidth);
+    EXPECT_EQ(client->height, face::kWindowHeight);
 
     // Some window managers leave out the extents of a window they give no frame.
     const std::string extents = property(x(), window, "_NET_FRAME_EXTENTS");
@@ -36,6 +38,17 @@ TEST_F(WindowPropertiesTest, IsAManagedFramelessWindowOfTheFaceSize) {
     EXPECT_EQ(frame->absolute, client->absolute) << "the window manager drew a border or title";
     EXPECT_EQ(frame->width, client->width);
     EXPECT_EQ(frame->height, client->height);
+}
+
+// Across the frame's left and right sides, from outside the window to inside the client area.
+TEST_F(WindowPropertiesTest, DrawsARaisedFrameAroundTheClientArea) {
+    const std::string window = launchWindow();
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(waitForFace(window)) << "the face is not painted";
+    const Image left = faceArea(window, {-face::kFrame, 90, face::kFrame + 1, 1});
+    const Image right = faceArea(window, {face::kWidth - 1, 90, face::kFrame + 1, 1});
+    EXPECT_EQ(left.pixels, (std::vector<std::uint32_t>{0xDFDFDF, 0xFFFFFF, 0xC0C0C0, 0xFFE0C0}));
+    EXPECT_EQ(right.pixels, (std::vector<std::uint32_t>{0xFFE0C0, 0xC0C0C0, 0x808080, 0x000000}));
 }
 
 TEST_F(WindowPropertiesTest, StaysOutOfTheTaskbarAndThePager) {

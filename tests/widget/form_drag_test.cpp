@@ -54,9 +54,8 @@ struct HandleCase {
 };
 
 const HandleCase kHandles[] = {
-    {"Form1", {150, 168}, {37, -23}},
-    {"Form1", {270, 60}, {-120, 90}},
-    {"Image1", {10, 10}, {-41, 19}},
+    {"ClientArea", {150, 168}, {37, -23}}, {"ClientArea", {270, 60}, {-120, 90}},
+    {"ClientArea", {0, 174}, {15, -12}},   {"Image1", {10, 10}, {-41, 19}},
     {"Label1", {30, 7}, {55, 44}},
 };
 
@@ -77,7 +76,7 @@ TEST_F(FormDragTest, PressWithAnyButtonSetsTheAnchorInTheHandlesTwips) {
         Qt::MouseButton button;
         const char* handle;
         QPoint inHandle;
-    } cases[] = {{Qt::RightButton, "Form1", {100, 60}},
+    } cases[] = {{Qt::RightButton, "ClientArea", {100, 60}},
                  {Qt::MiddleButton, "Image1", {5, 7}},
                  {Qt::RightButton, "Label1", {30, 7}},
                  {Qt::LeftButton, "Label1", {2, 11}}};
@@ -97,7 +96,7 @@ TEST_F(FormDragTest, PressWithAnyButtonSetsTheAnchorInTheHandlesTwips) {
 }
 
 TEST_F(FormDragTest, OnlyTheLeftButtonAloneDrags) {
-    const QPoint grip = onScreen("Form1", {150, 168});
+    const QPoint grip = onScreen("ClientArea", {150, 168});
     press(Qt::LeftButton, grip);
     press(Qt::RightButton, grip);
     travel(grip, grip + QPoint(30, 30));
@@ -108,23 +107,21 @@ TEST_F(FormDragTest, OnlyTheLeftButtonAloneDrags) {
     EXPECT_EQ(form_->pos(), start_ + QPoint(50, 10));
 }
 
-TEST_F(FormDragTest, NoDragFromAKeyTheDisplayOrTheClosePicture) {
+TEST_F(FormDragTest, NoDragFromAKeyTheDisplayTheClosePictureOrTheFrame) {
     const struct {
         const char* control;
         QPoint inControl;
-    } cases[] = {{"Command1_5", {18, 14}},
-                 {"Command3_1", {2, 2}},
-                 {"Command9", {30, 25}},
-                 {"Text1", {100, 17}},
-                 {"zam", {6, 6}}};
+    } cases[] = {{"Command1_5", {18, 14}}, {"Command3_1", {2, 2}}, {"Command9", {30, 25}},
+                 {"Text1", {100, 17}},     {"zam", {6, 6}},        {"Form1", {1, 90}},
+                 {"Form1", {140, 180}},    {"Form1", {280, 2}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         const QPoint grip = onScreen(c.control, c.inControl);
-        const QPoint background = onScreen("Form1", {140, 60});
+        const QPoint background = onScreen("ClientArea", {140, 60});
         for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
             SCOPED_TRACE(button);
-            press(Qt::RightButton, onScreen("Form1", {8, 60}));
-            release(Qt::RightButton, onScreen("Form1", {8, 60}));
+            press(Qt::RightButton, onScreen("ClientArea", {8, 60}));
+            release(Qt::RightButton, onScreen("ClientArea", {8, 60}));
             press(button, grip);
             EXPECT_EQ(form_->anchorX(), 8 * 15.0f);
             EXPECT_EQ(form_->anchorY(), 60 * 15.0f);

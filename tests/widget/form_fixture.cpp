@@ -49,6 +49,11 @@ QWidget& FormTest::control(const char* name) const {
     return *widget;
 }
 
+QRect FormTest::placeInWindow(const char* name) const {
+    const QWidget& widget = control(name);
+    return {widget.mapTo(form_.get(), QPoint(0, 0)), widget.size()};
+}
+
 QImage FormTest::grabbed() const {
     return form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

@@ -29,7 +29,8 @@ class FormTest : public testing::Test {
     // Creates the form and runs its start; the display shows numbers with the given separator.
     void openForm(std::string separator = ",");
 
-    // The control of that name; "Form1" is the form itself.
+    // The control of that name; "Form1" is the form itself, "ClientArea" the area inside its
+    // frame.
     QWidget& control(const char* name) const;
     template <class T>
     T& control(const char* name) const {
@@ -39,6 +40,9 @@ class FormTest : public testing::Test {
         }
         return *typed;
     }
+
+    // Where the control lies in the window, frame included, in pixels.
+    QRect placeInWindow(const char* name) const;
 
     // The window as it is on the screen, in device pixels.
     QImage grabbed() const;

@@ -45,9 +45,10 @@ class FormLayoutTest : public FormTest {
     }
 };
 
-TEST_F(FormLayoutTest, WindowIsAFixedFramelessClientAreaOf275By175) {
+TEST_F(FormLayoutTest, WindowIsAClientAreaOf275By175InAFrameOfItsOwn) {
     EXPECT_EQ(form_->objectName(), "Form1");
-    EXPECT_EQ(form_->size(), QSize(275, 175));
+    EXPECT_EQ(control("ClientArea").geometry(), QRect(3, 3, 275, 175));
+    EXPECT_EQ(form_->size(), QSize(281, 181));
     EXPECT_EQ(form_->frameGeometry(), form_->geometry());
     EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
     EXPECT_TRUE(form_->windowFlags() & Qt::FramelessWindowHint);
@@ -58,6 +59,7 @@ TEST_F(FormLayoutTest, EveryControlHasItsPlaceAndFont) {
     for (const ControlCase& c : kControls) {
         SCOPED_TRACE(c.name);
         const QWidget& widget = control(c.name);
+        EXPECT_EQ(widget.parentWidget(), &control("ClientArea"));
         EXPECT_EQ(widget.geometry(), c.pixels);
         if (c.points == 0) {
             continue;
@@ -87,7 +89,7 @@ TEST_F(FormLayoutTest, ControlsAreStackedFrontToBack) {
         "Command1_5", "Command1_4", "Command1_3", "Command1_2", "Command1_0", "Command1_1",
         "Text1",      "Text2",      "Image1",     "zam",        "Label1"};
     std::vector<QString> actual;
-    const QObjectList& children = form_->children();
+    const QObjectList& children = control("ClientArea").children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if ((*it)->isWidgetType() && !(*it)->objectName().isEmpty()) {
             actual.push_back((*it)->objectName());
@@ -103,7 +105,7 @@ TEST_F(FormLayoutTest, DisplayCoversTheSinkAndTheLogosCorner) {
     } cases[] = {{"sink centre", {92, 40}}, {"logo corner", {16, 22}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QWidget* top = form_->childAt(c.at);
+        const QWidget* top = control("ClientArea").childAt(c.at);
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->objectName(), "Text1");
     }

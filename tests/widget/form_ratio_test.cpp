@@ -79,7 +79,7 @@ TEST_F(FormRatioTest, BoxedControlsHaveTheirEdgesOnTheDevicePixelsOfTheirPlace) 
     const int r = ratio();
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(c.control);
-        const QRect place = control(c.control).geometry();
+        const QRect place = placeInWindow(c.control);
         const QRect device(place.topLeft() * r, place.size() * r);
         const QPoint middle = device.center();
         const struct {
@@ -167,7 +167,7 @@ TEST_F(FormScreenChangeTest, OnAScreenOfAnotherRatioPicturesAndTextsAreDrawnForI
         for (const char* name :
              {"Label1", "Text1", "Command1_8", "Command8", "Command2", "Command3_2"}) {
             SCOPED_TRACE(name);
-            const QRect place = control(name).geometry();
+            const QRect place = placeInWindow(name);
             EXPECT_NE(window.copy(QRect(place.topLeft() * ratio(), place.size() * ratio())),
                       blownUp(atOne.copy(place), ratio()));
         }

@@ -21,7 +21,7 @@ class FormSkinTest : public FormTest {
     // The colour of the device pixels that show one of a control's own pixels, or the first two
     // colours that differ among them.
     std::string colourAt(const QImage& image, const char* name, QPoint inControl) const {
-        const QPoint corner = control(name).mapTo(form_.get(), inControl) * ratio();
+        const QPoint corner = (placeInWindow(name).topLeft() + inControl) * ratio();
         const std::string colour = hex(image.pixel(corner));
         for (int dy = 0; dy < ratio(); ++dy) {
             for (int dx = 0; dx < ratio(); ++dx) {
@@ -36,7 +36,7 @@ class FormSkinTest : public FormTest {
 
     bool controlShows(const char* name, QRgb colour) const {
         const QImage image = grabbed();
-        const QRect place = control(name).geometry();
+        const QRect place = placeInWindow(name);
         const QRect area(place.topLeft() * ratio(), place.size() * ratio());
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
@@ -56,8 +56,11 @@ TEST_F(FormSkinTest, ColoursOfTheFace) {
         QPoint at;
         QRgb colour;
     } cases[] = {
-        {"background between display and keys", "Form1", {140, 60}, 0xFFE0C0},
-        {"background under the keypad", "Form1", {272, 172}, 0xFFE0C0},
+        {"background by the top-left corner", "ClientArea", {0, 0}, 0xFFE0C0},
+        {"background between display and keys", "ClientArea", {140, 60}, 0xFFE0C0},
+        {"background under the keypad", "ClientArea", {274, 174}, 0xFFE0C0},
+        {"background right of the close picture", "ClientArea", {272, 8}, 0xFFE0C0},
+        {"background above the logo", "ClientArea", {10, 1}, 0xFFE0C0},
         {"background behind the title", "Label1", {160, 7}, 0xFFE0C0},
         {"digit key fill", "Command1_1", {4, 4}, 0x80FF80},
         {"digit key fill by the edge", "Command1_0", {31, 24}, 0x80FF80},
@@ -79,6 +82,53 @@ TEST_F(FormSkinTest, ColoursOfTheFace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(colourAt(image, c.control, c.at), hex(c.colour));
+    }
+}
+
+// Across each side of the frame in its middle, from the window's edge in: the two lines of the
+// raised edge, the frame's face up to the client area, then the client area's ground.
+TEST_F(FormSkinTest, FrameIsARaisedDialogEdgeAroundTheClientArea) {
+    const QImage image = grabbed();
+    const QRect window = image.rect();
+    const QRect client(placeInWindow("ClientArea").topLeft() * ratio(),
+                       placeInWindow("ClientArea").size() * ratio());
+    const int line = ratio();
+    const struct {
+        const char* side;
+        QPoint edge;  // the window's outermost pixel
+        QPoint in;
+        int frame;  // device pixels from the edge to the client area
+        QRgb outer;
+        QRgb inner;
+    } sides[] = {
+        {"top", {window.center().x(), 0}, {0, 1}, client.top(), 0xDFDFDF, 0xFFFFFF},
+        {"left", {0, window.center().y()}, {1, 0}, client.left(), 0xDFDFDF, 0xFFFFFF},
+        {"bottom",
+         {window.center().x(), window.bottom()},
+         {0, -1},
+         window.bottom() - client.bottom(),
+         0x000000,
+         0x808080},
+        {"right",
+         {window.right(), window.center().y()},
+         {-1, 0},
+         window.right() - client.right(),
+         0x000000,
+         0x808080},
+    };
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.side);
+        std::string across;
+        std::string wanted;
+        for (int i = 0; i <= side.frame; ++i) {
+            across += hex(image.pixel(side.edge + side.in * i)) + " ";
+            const QRgb colour = i < line         ? side.outer
+                                : i < 2 * line   ? side.inner
+                                : i < side.frame ? 0xC0C0C0
+                                                 : 0xFFE0C0;
+            wanted += hex(colour) + " ";
+        }
+        EXPECT_EQ(across, wanted);
     }
 }
 
