@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <cstddef>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "runtime/state_directory.h"
 #include "window/form1.h"
 #include "window/pictures.h"
+#include "window/qt_translations.h"
 
 namespace {
 
@@ -55,6 +58,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     displayGuard.release();
     QApplication::setWindowIcon(quil::window::windowIcon());
+    quil::window::installQtTranslations(application, QLocale::system(),
+                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     quil::app::CloseSignals closeSignals;
     quil::window::Form1 form(quil::runtime::decimalSeparatorFromEnvironment(),
                              quil::runtime::stateDirectory());

@@ -18,6 +18,7 @@
 #include "window/bevel.h"
 #include "window/close_picture.h"
 #include "window/come_to_front.h"
+#include "window/display.h"
 #include "window/drag.h"
 #include "window/form_layout.h"
 #include "window/key_button.h"

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "window/close_picture.h"
+#include "window/display.h"
 #include "window/fonts.h"
 #include "window/key_button.h"
 #include "window/logo.h"
@@ -58,9 +59,10 @@ Logo* makeLogo(QWidget& area, const Placer& placer) {
     return logo;
 }
 
-TextBox* makeTextBox(QWidget& area, const Placer& placer, const char* name, const TwipsRect& twips,
-                     QRgb text) {
-    auto* box = new TextBox(&area);
+template <class Box>
+Box* makeTextBox(QWidget& area, const Placer& placer, const char* name, const TwipsRect& twips,
+                 QRgb text) {
+    auto* box = new Box(&area);
     placer.place(*box, name, twips);
     setColours(*box, QPalette::Base, kDisplayBack, text);
     return box;
@@ -105,8 +107,8 @@ FormControls buildControls(QWidget& form, Dpi dpi) {
     controls.zam = new ClosePicture(&area);
     placer.place(*controls.zam, "zam", kZamPlace);
     controls.image1 = makeLogo(area, placer);
-    controls.text2 = makeTextBox(area, placer, "Text2", kText2Place, kSinkText);
-    controls.text1 = makeTextBox(area, placer, "Text1", kText1Place, kDisplayText);
+    controls.text2 = makeTextBox<TextBox>(area, placer, "Text2", kText2Place, kSinkText);
+    controls.text1 = makeTextBox<Display>(area, placer, "Text1", kText1Place, kDisplayText);
     controls.text1->setFont(formFont(kDisplayPoints, false));
     for (const KeyLayout& layout : keyLayouts()) {
         controls.keys.push_back(makeKey(area, placer, layout));

@@ -12,6 +12,7 @@ class QWidget;
 namespace quil::window {
 
 class ClosePicture;
+class Display;
 class KeyButton;
 class Logo;
 class TextBox;
@@ -21,7 +22,7 @@ class TextBox;
 struct FormControls {
     QWidget* clientArea = nullptr;
     std::vector<KeyButton*> keys;
-    TextBox* text1 = nullptr;
+    Display* text1 = nullptr;
     TextBox* text2 = nullptr;
     Logo* image1 = nullptr;
     QLabel* label1 = nullptr;

@@ -140,14 +140,19 @@ TEST_F(FormLayoutTest, PicturesAndTitleTakeNoFocus) {
     }
 }
 
-TEST_F(FormLayoutTest, TextBoxesTakeNoTypingPastingOrContextMenu) {
+// The display's text menu only reads (FormDisplayTest); the sink, covered by it, has none.
+TEST_F(FormLayoutTest, TextBoxesTakeNoTypingOrPasting) {
     QApplication::clipboard()->setText(QStringLiteral("77"));
-    for (const char* name : {"Text1", "Text2"}) {
+    const struct {
+        const char* name;
+        Qt::ContextMenuPolicy menu;
+    } cases[] = {{"Text1", Qt::DefaultContextMenu}, {"Text2", Qt::PreventContextMenu}};
+    for (const auto& [name, menu] : cases) {
         SCOPED_TRACE(name);
         auto& box = control<QLineEdit>(name);
         EXPECT_TRUE(box.isReadOnly());
         EXPECT_EQ(box.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        EXPECT_EQ(box.contextMenuPolicy(), Qt::PreventContextMenu);
+        EXPECT_EQ(box.contextMenuPolicy(), menu);
         EXPECT_FALSE(box.acceptDrops());
         box.setFocus();
         QTest::keyClicks(&box, QStringLiteral("12"));
