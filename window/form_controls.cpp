@@ -109,7 +109,6 @@ FormControls buildControls(QWidget& form, Dpi dpi) {
     controls.image1 = makeLogo(area, placer);
     controls.text2 = makeTextBox<TextBox>(area, placer, "Text2", kText2Place, kSinkText);
     controls.text1 = makeTextBox<Display>(area, placer, "Text1", kText1Place, kDisplayText);
-    controls.text1->setFont(formFont(kDisplayPoints, false));
     for (const KeyLayout& layout : keyLayouts()) {
         controls.keys.push_back(makeKey(area, placer, layout));
     }

@@ -8,8 +8,13 @@
 #include <QTest>
 #include <QTranslator>
 #include <QWindow>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
+#include "engine/number_texts.h"
 #include "form_fixture.h"
 #include "window/qt_translations.h"
 
@@ -156,6 +161,116 @@ TEST_F(FormDisplayTest, SelectionOutlivesTheFocusStepAndShowsWhileTheMenuIsOpen)
     EXPECT_GT(navyMeanwhile, navyBefore);
     EXPECT_GT(pixelsOf(kWhite), 0);
     menu->close();
+}
+
+// Where the display's text leaves ink, in device pixels of the display: the first and last
+// column with a dark pixel inside the sunken edge.
+struct Ink {
+    int left = -1;
+    int right = -1;
+};
+
+Ink inkOf(QWidget& box) {
+    const QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int edge = static_cast<int>(std::ceil(2 * box.devicePixelRatioF()));
+    Ink ink;
+    for (int x = edge; x < image.width() - edge; ++x) {
+        for (int y = edge; y < image.height() - edge; ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                ink.left = ink.left < 0 ? x : ink.left;
+                ink.right = x;
+                break;
+            }
+        }
+    }
+    return ink;
+}
+
+using DisplayFitTest = FormTest;
+
+// The display's edge, Qt's margin and one pixel of ground, in device pixels.
+int leftGround(const QWidget& box) {
+    return static_cast<int>(std::ceil(5 * box.devicePixelRatioF()));
+}
+
+TEST_F(DisplayFitTest, EveryResultShowsWholeAndAShortTextKeepsTheFacesSize) {
+    openForm();
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const struct {
+        const char* what;
+        std::string text;
+        bool keepsSize;
+    } cases[] = {
+        {"one digit", "8", true},
+        {"fifteen digits", "123456789012345", true},
+        {"small exponent", engine::numberToText(-1.5e-7, ","), true},
+        {"long exponent", engine::numberToText(9.99999840000011E+127, ","), false},
+        {"negative", engine::numberToText(-1.23456789123457E+16, ","), false},
+        {"widest with a comma", engine::numberToText(-kMax, ","), false},
+        {"widest with a point", engine::numberToText(-kMax, "."), false},
+        {"smallest", engine::numberToText(-std::numeric_limits<double>::denorm_min(), ","), false},
+    };
+    auto& box = control<QLineEdit>("Text1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what + std::string(": ") + c.text);
+        box.setText(QString::fromStdString(c.text));
+        const double points = box.font().pointSizeF();
+        if (c.keepsSize) {
+            EXPECT_EQ(points, 17.25);
+        } else {
+            EXPECT_LT(points, 17.25);
+            EXPECT_GE(points, 14.25);
+        }
+        EXPECT_GE(inkOf(box).left, leftGround(box));
+    }
+    box.setText(QStringLiteral("7"));
+    EXPECT_EQ(box.font().pointSizeF(), 17.25);
+}
+
+QImage shown(QWidget& box) {
+    return box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Over-long entries that end alike look alike at the right, whatever their start.
+TEST_F(DisplayFitTest, AnEntryTooLongForTheFloorShowsItsEnd) {
+    openForm();
+    auto& box = control<QLineEdit>("Text1");
+    const auto rightHalf = [&](const QString& text) {
+        box.setText(text);
+        const QImage image = shown(box);
+        return image.copy(image.width() / 2, 0, image.width() / 2, image.height());
+    };
+    const QString end = QStringLiteral("1234567890123");
+    const QImage fives = rightHalf(QString(30, QLatin1Char('5')) + end);
+    EXPECT_EQ(box.font().pointSizeF(), 14.25);
+    EXPECT_EQ(rightHalf(QString(30, QLatin1Char('9')) + end), fives);
+    EXPECT_NE(rightHalf(QString(30, QLatin1Char('5')) + end + QStringLiteral("4")), fives);
+}
+
+// The display after the key shows what it shows for the same text set anew.
+TEST_F(DisplayFitTest, AfterScrollingOrSelectingTheNextTextShowsItsEnd) {
+    openForm();
+    auto& box = control<QLineEdit>("Text1");
+    for (int i = 0; i < 30; ++i) {
+        click(i % 2 == 0 ? "Command1_1" : "Command1_2");
+    }
+    const struct {
+        const char* what;
+        std::function<void()> move;
+    } cases[] = {
+        {"scrolled to the start", [&] { box.setCursorPosition(0); }},
+        {"selected from the end to the start", [&] { box.setSelection(box.text().size(), -25); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage atTheEnd = shown(box);
+        c.move();
+        ASSERT_NE(shown(box), atTheEnd);
+        click("Command1_7");
+        const QImage after = shown(box);
+        box.setText(box.text());
+        EXPECT_EQ(after, shown(box));
+    }
 }
 
 }  // namespace
