@@ -3,22 +3,30 @@
 #include <QColor>
 #include <QPainter>
 
+#include "window/device_pixels.h"
+
 namespace quil::window {
 
 namespace {
 
-void drawRing(QPainter& painter, const QRect& r, QRgb topLeft, QRgb bottomRight) {
-    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), QColor(topLeft));
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), QColor(topLeft));
-    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(bottomRight));
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), QColor(bottomRight));
+// One ring of the given width in device pixels, inside the rectangle.
+void drawRing(QPainter& painter, const QRect& r, int width, QRgb topLeft, QRgb bottomRight) {
+    painter.fillRect(QRect(r.left(), r.top(), r.width() - width, width), QColor(topLeft));
+    painter.fillRect(QRect(r.left(), r.top(), width, r.height() - width), QColor(topLeft));
+    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width),
+                     QColor(bottomRight));
+    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), QColor(bottomRight));
 }
 
 }  // namespace
 
 void drawBevel(QPainter& painter, const QRect& rect, const Bevel& bevel) {
-    drawRing(painter, rect, bevel.outerTopLeft, bevel.outerBottomRight);
-    drawRing(painter, rect.adjusted(1, 1, -1, -1), bevel.innerTopLeft, bevel.innerBottomRight);
+    const DevicePixels device(painter);
+    const QRect outer = device.place(rect);
+    const int line = device.line();
+    drawRing(painter, outer, line, bevel.outerTopLeft, bevel.outerBottomRight);
+    drawRing(painter, outer.adjusted(line, line, -line, -line), line, bevel.innerTopLeft,
+             bevel.innerBottomRight);
 }
 
 }  // namespace quil::window

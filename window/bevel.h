@@ -8,7 +8,8 @@ class QPainter;
 namespace quil::window {
 
 // A two-pixel three-dimensional edge drawn inside a rectangle: each ring has a top-left and a
-// bottom-right colour, and the bottom-right colour takes the two shared corners.
+// bottom-right colour, and the bottom-right colour takes the two shared corners. Each ring is a
+// whole number of device pixels wide, the same on all four sides, at any device pixel ratio.
 struct Bevel {
     QRgb outerTopLeft;
     QRgb outerBottomRight;

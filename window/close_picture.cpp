@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "window/device_pixels.h"
 #include "window/pictures.h"
 
 namespace quil::window {
@@ -14,7 +15,8 @@ ClosePicture::ClosePicture(QWidget* parent)
 
 void ClosePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, (pressed_ ? sunken_ : normal_).at(devicePixelRatioF()));
+    DevicePixels(painter).drawPicture(QPointF(0, 0),
+                                      (pressed_ ? sunken_ : normal_).at(devicePixelRatioF()));
 }
 
 void ClosePicture::mousePressEvent(QMouseEvent* event) {

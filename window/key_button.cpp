@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "window/bevel.h"
+#include "window/device_pixels.h"
 
 namespace quil::window {
 
@@ -21,8 +22,14 @@ void KeyButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
     drawBevel(painter, rect(), isDown() ? kPressed : kRaised);
-    const int shift = isDown() ? 1 : 0;
-    drawFace(painter, rect().translated(shift, shift));
+    painter.save();
+    if (isDown()) {
+        // By a line's width, so that the face moves by whole device pixels and stays as it is.
+        const qreal shift = lineWidth(devicePixelRatioF()) / devicePixelRatioF();
+        painter.translate(shift, shift);
+    }
+    drawFace(painter, rect());
+    painter.restore();
     if (hasFocus()) {
         QPen dotted(Qt::black, 1, Qt::DotLine);
         painter.setPen(dotted);
@@ -34,8 +41,9 @@ void KeyButton::drawFace(QPainter& painter, const QRect& face) {
     if (picture_) {
         const QPixmap& picture = picture_->at(devicePixelRatioF());
         const QSize size = picture.deviceIndependentSize().toSize();
-        painter.drawPixmap(face.left() + (face.width() - size.width()) / 2,
-                           face.top() + (face.height() - size.height()) / 2, picture);
+        DevicePixels(painter).drawPicture(QPointF(face.left() + (face.width() - size.width()) / 2,
+                                                  face.top() + (face.height() - size.height()) / 2),
+                                          picture);
         return;
     }
     painter.setPen(Qt::black);

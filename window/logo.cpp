@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "window/device_pixels.h"
 #include "window/pictures.h"
 
 namespace quil::window {
@@ -11,7 +12,8 @@ Logo::Logo(QWidget* parent) : QWidget(parent), picture_(&logoPicture) {}
 void Logo::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), picture_.at(devicePixelRatioF()));
+    const DevicePixels device(painter);
+    painter.drawPixmap(device.place(rect()), picture_.at(devicePixelRatioF()));
 }
 
 }  // namespace quil::window

@@ -11,6 +11,8 @@
 #include <numbers>
 #include <utility>
 
+#include "window/device_pixels.h"
+
 namespace quil::window {
 
 namespace {
@@ -25,8 +27,10 @@ constexpr QRgb kCloseGround = 0xFFBFB065;
 constexpr QRgb kNearWhite = 0xFFFEFEFC;
 constexpr QRgb kNearBlack = 0xFF151423;
 constexpr QRgb kSlate = 0xFF44446F;
-// From the centre of the cross out to its ends.
+// From the centre of the cross out to its ends, one for each pixel of the 12 x 12 picture; the
+// cross reaches four pixels out from the centre.
 constexpr std::array<QRgb, 4> kCrossShades{0xFF18146F, 0xFF2E2A85, 0xFF49459D, 0xFF6864B6};
+constexpr qreal kCrossReach = 4;
 
 constexpr QRgb kCheckGreen = 0xFFB9E700;
 constexpr QRgb kCheckEdge = 0xFF3E5A00;
@@ -119,38 +123,53 @@ void drawGlyph(QPainter& painter, KeyGlyph glyph) {
     }
 }
 
-// Close picture, pixel by pixel at 12 x 12.
+// Close picture, pixel by pixel at the size it is shown in device pixels: the edges a line wide,
+// the cross along both diagonals, shaded by how far each pixel lies from the centre in the
+// 12 x 12 picture.
 
 enum class Edge { TopLeft, BottomRight };
 
-void drawEdge(QImage& image, Edge edge, QRgb colour) {
-    const int last = kCloseSize.width() - 1;
-    const int fixed = edge == Edge::TopLeft ? 0 : last;
-    for (int i = 0; i <= last; ++i) {
-        image.setPixel(i, fixed, colour);
-        image.setPixel(fixed, i, colour);
+void drawEdge(QImage& image, Edge edge, int line, QRgb colour) {
+    const int last = image.width() - 1;
+    for (int depth = 0; depth < line; ++depth) {
+        const int fixed = edge == Edge::TopLeft ? depth : last - depth;
+        for (int i = 0; i <= last; ++i) {
+            image.setPixel(i, fixed, colour);
+            image.setPixel(fixed, i, colour);
+        }
     }
 }
 
+// The cross is one device pixel wide below ratio 2 and widens by two pixels at each step of 2 in
+// the ratio, so that both diagonals stay symmetric.
 void drawCross(QImage& image) {
-    const int last = kCloseSize.width() - 1;
-    for (int p = 2; p <= last - 2; ++p) {
-        const QRgb shade = kCrossShades[static_cast<std::size_t>(std::abs(2 * p - last) / 2)];
-        image.setPixel(p, p, shade);
-        image.setPixel(p, last - p, shade);
+    const int last = image.width() - 1;
+    const qreal unit = image.width() / static_cast<qreal>(kCloseSize.width());
+    const int spread = static_cast<int>(unit / 2);
+    for (int x = 0; x <= last; ++x) {
+        const qreal fromCentre = std::abs((x + 0.5) / unit - kCloseSize.width() / 2.0);
+        if (fromCentre >= kCrossReach) {
+            continue;
+        }
+        const QRgb shade = kCrossShades[static_cast<std::size_t>(fromCentre)];
+        for (int d = -spread; d <= spread; ++d) {
+            for (const int y : {x + d, last - x + d}) {
+                image.setPixel(x, std::clamp(y, 0, last), shade);
+            }
+        }
     }
 }
 
 // The edge drawn second takes the two corners where the edges meet.
-QImage closeImage(bool pressed) {
-    QImage image(kCloseSize, QImage::Format_RGB32);
+QImage closeImage(bool pressed, int pixels, int line) {
+    QImage image(pixels, pixels, QImage::Format_RGB32);
     image.fill(kCloseGround);
     if (pressed) {
-        drawEdge(image, Edge::TopLeft, kSlate);
-        drawEdge(image, Edge::BottomRight, kNearWhite);
+        drawEdge(image, Edge::TopLeft, line, kSlate);
+        drawEdge(image, Edge::BottomRight, line, kNearWhite);
     } else {
-        drawEdge(image, Edge::BottomRight, kNearBlack);
-        drawEdge(image, Edge::TopLeft, kNearWhite);
+        drawEdge(image, Edge::BottomRight, line, kNearBlack);
+        drawEdge(image, Edge::TopLeft, line, kNearWhite);
     }
     drawCross(image);
     return image;
@@ -244,9 +263,8 @@ QPixmap keyPicture(KeyGlyph glyph, qreal devicePixelRatio) {
 }
 
 QPixmap closePicture(bool pressed, qreal devicePixelRatio) {
-    const QImage image = closeImage(pressed).scaled(kCloseSize * devicePixelRatio,
-                                                    Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return toPixmap(image, devicePixelRatio);
+    const int pixels = qRound(kCloseSize.width() * devicePixelRatio);
+    return toPixmap(closeImage(pressed, pixels, lineWidth(devicePixelRatio)), devicePixelRatio);
 }
 
 QPixmap logoPicture(qreal devicePixelRatio) {

@@ -172,7 +172,7 @@ struct Ink {
 
 Ink inkOf(QWidget& box) {
     const QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const int edge = static_cast<int>(std::ceil(2 * box.devicePixelRatioF()));
+    const int edge = 2 * std::max(1, qRound(box.devicePixelRatioF()));
     Ink ink;
     for (int x = edge; x < image.width() - edge; ++x) {
         for (int y = edge; y < image.height() - edge; ++y) {

@@ -58,8 +58,22 @@ QImage FormTest::grabbed() const {
     return form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-int FormTest::ratio() const {
-    return static_cast<int>(std::lround(form_->devicePixelRatioF()));
+qreal FormTest::ratio() const {
+    return form_->devicePixelRatioF();
+}
+
+QPoint FormTest::toDevice(QPoint inWindow) const {
+    return {qRound(inWindow.x() * ratio()), qRound(inWindow.y() * ratio())};
+}
+
+QRect FormTest::devicePlace(const char* name) const {
+    const QRect place = placeInWindow(name);
+    return {toDevice(place.topLeft()),
+            toDevice(place.topLeft() + QPoint(place.width(), place.height())) - QPoint(1, 1)};
+}
+
+int FormTest::line() const {
+    return std::max(1, qRound(ratio()));
 }
 
 QString FormTest::display() const {

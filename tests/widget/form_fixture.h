@@ -46,8 +46,15 @@ class FormTest : public testing::Test {
 
     // The window as it is on the screen, in device pixels.
     QImage grabbed() const;
-    // The device pixel ratio of the screen the form is on, a whole number in these tests.
-    int ratio() const;
+    // The device pixel ratio of the screen the form is on.
+    qreal ratio() const;
+    // The device pixel of the window where a point of the window's pixels falls, rounded as Qt
+    // rounds a widget's edges.
+    QPoint toDevice(QPoint inWindow) const;
+    // The device pixels that show the control.
+    QRect devicePlace(const char* name) const;
+    // The width in device pixels of an edge line one pixel wide.
+    int line() const;
 
     QString display() const;
     // The control that has, or gets back on activation, the form's keyboard focus.

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -33,14 +34,13 @@ class FormRatioTest : public FormTest {
     std::string differenceFromPicture(const QImage& window, const char* name, QPoint at,
                                       const QPixmap& picture) const {
         const QWidget& shown = control(name);
-        const QPoint origin = shown.mapTo(form_.get(), at);
+        const QPoint origin = toDevice(placeInWindow(name).topLeft() + at);
         const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb wanted = image.pixel(x, y);
-                const QPoint device = origin * ratio() + QPoint(x, y);
-                const QPoint logical(device.x() / ratio(), device.y() / ratio());
-                if (qAlpha(wanted) != 255 || form_->childAt(logical) != &shown) {
+                const QPoint device = origin + QPoint(x, y);
+                if (qAlpha(wanted) != 255 || form_->childAt(fromDevice(device)) != &shown) {
                     continue;
                 }
                 if (window.pixel(device) != wanted) {
@@ -51,52 +51,91 @@ class FormRatioTest : public FormTest {
         }
         return {};
     }
+
+    // The window's pixel that a device pixel shows.
+    QPoint fromDevice(QPoint device) const {
+        const auto logical = [this](int d) {
+            return static_cast<int>(std::ceil((d + 0.5) / ratio())) - 1;
+        };
+        return {logical(device.x()), logical(device.y())};
+    }
 };
 
-// A boxed control's outer edge, checked in the middle of each side: its colour on the first or
-// last device pixels of the control's place, the background on the next ones out.
+// A boxed control's edge, checked across the middle of each side: the background on the device
+// pixel before the control's place, then its outer colour a line wide, then the colour inside it a
+// line wide. A line is a whole number of device pixels, the same on every side.
 struct EdgeCase {
     const char* control;
-    QRgb topLeft;
-    QRgb bottomRight;
+    QRgb outerTopLeft;
+    QRgb innerTopLeft;
+    QRgb outerBottomRight;
+    QRgb innerBottomRight;
 };
 
-TEST_F(FormRatioTest, BoxedControlsHaveTheirEdgesOnTheDevicePixelsOfTheirPlace) {
+constexpr QRgb kLight = 0xFFDFDFDF;
+constexpr QRgb kCloseGround = 0xFFBFB065;
+constexpr EdgeCase kRaisedKey(const char* name) {
+    return {name, kWhite, kLight, kBlack, kGrey};
+}
+
+TEST_F(FormRatioTest, BoxedControlsHaveEvenEdgesOnTheDevicePixelsOfTheirPlace) {
     const EdgeCase cases[] = {
-        {"Command1_0", kWhite, kBlack}, {"Command1_1", kWhite, kBlack},
-        {"Command1_2", kWhite, kBlack}, {"Command1_3", kWhite, kBlack},
-        {"Command1_4", kWhite, kBlack}, {"Command1_5", kWhite, kBlack},
-        {"Command1_6", kWhite, kBlack}, {"Command1_7", kWhite, kBlack},
-        {"Command1_8", kWhite, kBlack}, {"Command1_9", kWhite, kBlack},
-        {"Command2", kWhite, kBlack},   {"Command3_1", kWhite, kBlack},
-        {"Command3_2", kWhite, kBlack}, {"Command3_3", kWhite, kBlack},
-        {"Command3_4", kWhite, kBlack}, {"Command7", kWhite, kBlack},
-        {"Command8", kWhite, kBlack},   {"Command9", kWhite, kBlack},
-        {"Text1", kGrey, kWhite},       {"zam", kNearWhite, kNearBlack},
+        kRaisedKey("Command1_0"),
+        kRaisedKey("Command1_1"),
+        kRaisedKey("Command1_2"),
+        kRaisedKey("Command1_3"),
+        kRaisedKey("Command1_4"),
+        kRaisedKey("Command1_5"),
+        kRaisedKey("Command1_6"),
+        kRaisedKey("Command1_7"),
+        kRaisedKey("Command1_8"),
+        kRaisedKey("Command1_9"),
+        kRaisedKey("Command2"),
+        kRaisedKey("Command3_1"),
+        kRaisedKey("Command3_2"),
+        kRaisedKey("Command3_3"),
+        kRaisedKey("Command3_4"),
+        kRaisedKey("Command7"),
+        kRaisedKey("Command8"),
+        kRaisedKey("Command9"),
+        {"Text1", kGrey, kBlack, kWhite, kLight},
+        {"zam", kNearWhite, kCloseGround, kNearBlack, kCloseGround},
     };
     const QImage window = grabbed();
     ASSERT_EQ(window.size(), form_->size() * ratio());
-    const int r = ratio();
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(c.control);
-        const QRect place = placeInWindow(c.control);
-        const QRect device(place.topLeft() * r, place.size() * r);
+        const QRect device = devicePlace(c.control);
         const QPoint middle = device.center();
         const struct {
             const char* side;
             QPoint edge;
-            QPoint out;
-            QRgb colour;
+            QPoint in;
+            QRgb outer;
+            QRgb inner;
         } sides[] = {
-            {"top", {middle.x(), device.top()}, {0, -1}, c.topLeft},
-            {"left", {device.left(), middle.y()}, {-1, 0}, c.topLeft},
-            {"bottom", {middle.x(), device.bottom()}, {0, 1}, c.bottomRight},
-            {"right", {device.right(), middle.y()}, {1, 0}, c.bottomRight},
+            {"top", {middle.x(), device.top()}, {0, 1}, c.outerTopLeft, c.innerTopLeft},
+            {"left", {device.left(), middle.y()}, {1, 0}, c.outerTopLeft, c.innerTopLeft},
+            {"bottom",
+             {middle.x(), device.bottom()},
+             {0, -1},
+             c.outerBottomRight,
+             c.innerBottomRight},
+            {"right",
+             {device.right(), middle.y()},
+             {-1, 0},
+             c.outerBottomRight,
+             c.innerBottomRight},
         };
         for (const auto& side : sides) {
             SCOPED_TRACE(side.side);
-            EXPECT_EQ(hex(window.pixel(side.edge)), hex(side.colour));
-            EXPECT_EQ(hex(window.pixel(side.edge + side.out)), hex(kBackground));
+            std::string across = hex(window.pixel(side.edge - side.in));
+            std::string wanted = hex(kBackground);
+            for (int i = 0; i < 2 * line(); ++i) {
+                across += " " + hex(window.pixel(side.edge + side.in * i));
+                wanted += " " + hex(i < line() ? side.outer : side.inner);
+            }
+            EXPECT_EQ(across, wanted);
         }
     }
 }
@@ -160,7 +199,7 @@ TEST_F(FormScreenChangeTest, OnAScreenOfAnotherRatioPicturesAndTextsAreDrawnForI
             SCOPED_TRACE(c.control);
             EXPECT_EQ(differenceFromPicture(window, c.control, c.at, c.draw(ratio())), "");
         }
-        if (ratio() == 1) {
+        if (line() == 1) {
             continue;
         }
         // Texts, and glyphs with slanted or round edges, have detail finer than a pixel at 1.
@@ -168,8 +207,7 @@ TEST_F(FormScreenChangeTest, OnAScreenOfAnotherRatioPicturesAndTextsAreDrawnForI
              {"Label1", "Text1", "Command1_8", "Command8", "Command2", "Command3_2"}) {
             SCOPED_TRACE(name);
             const QRect place = placeInWindow(name);
-            EXPECT_NE(window.copy(QRect(place.topLeft() * ratio(), place.size() * ratio())),
-                      blownUp(atOne.copy(place), ratio()));
+            EXPECT_NE(window.copy(devicePlace(name)), blownUp(atOne.copy(place), line()));
         }
     }
 }

@@ -21,11 +21,13 @@ class FormSkinTest : public FormTest {
     // The colour of the device pixels that show one of a control's own pixels, or the first two
     // colours that differ among them.
     std::string colourAt(const QImage& image, const char* name, QPoint inControl) const {
-        const QPoint corner = (placeInWindow(name).topLeft() + inControl) * ratio();
+        const QPoint inWindow = placeInWindow(name).topLeft() + inControl;
+        const QPoint corner = toDevice(inWindow);
+        const QPoint end = toDevice(inWindow + QPoint(1, 1));
         const std::string colour = hex(image.pixel(corner));
-        for (int dy = 0; dy < ratio(); ++dy) {
-            for (int dx = 0; dx < ratio(); ++dx) {
-                const std::string other = hex(image.pixel(corner + QPoint(dx, dy)));
+        for (int y = corner.y(); y < end.y(); ++y) {
+            for (int x = corner.x(); x < end.x(); ++x) {
+                const std::string other = hex(image.pixel(x, y));
                 if (other != colour) {
                     return colour + " and " + other;
                 }
@@ -34,10 +36,26 @@ class FormSkinTest : public FormTest {
         return colour;
     }
 
+    // The colour of the close picture's device pixels at its centre, where the arms of the cross
+    // meet: one pixel, or four when the picture is an even number of pixels wide. Or the first two
+    // colours that differ among them.
+    std::string crossCentre(const QImage& image) const {
+        const QRect place = devicePlace("zam");
+        const QPoint centre = place.center();
+        const std::string colour = hex(image.pixel(centre));
+        const int beside = place.width() % 2 == 0 ? 1 : 0;
+        for (const QPoint next : {QPoint(beside, 0), QPoint(0, beside), QPoint(beside, beside)}) {
+            const std::string other = hex(image.pixel(centre + next));
+            if (other != colour) {
+                return colour + " and " + other;
+            }
+        }
+        return colour;
+    }
+
     bool controlShows(const char* name, QRgb colour) const {
         const QImage image = grabbed();
-        const QRect place = placeInWindow(name);
-        const QRect area(place.topLeft() * ratio(), place.size() * ratio());
+        const QRect area = devicePlace(name);
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 if ((image.pixel(x, y) & 0xFFFFFF) == colour) {
@@ -75,14 +93,13 @@ TEST_F(FormSkinTest, ColoursOfTheFace) {
         {"close picture bottom edge", "zam", {5, 11}, 0x151423},
         {"close picture right edge", "zam", {11, 6}, 0x151423},
         {"close picture ground", "zam", {5, 1}, 0xBFB065},
-        {"close picture cross centre", "zam", {5, 5}, 0x18146F},
-        {"close picture cross centre", "zam", {5, 6}, 0x18146F},
     };
     const QImage image = grabbed();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(colourAt(image, c.control, c.at), hex(c.colour));
     }
+    EXPECT_EQ(crossCentre(image), hex(0x18146F));
 }
 
 // Across each side of the frame in its middle, from the window's edge in: the two lines of the
@@ -90,9 +107,8 @@ TEST_F(FormSkinTest, ColoursOfTheFace) {
 TEST_F(FormSkinTest, FrameIsARaisedDialogEdgeAroundTheClientArea) {
     const QImage image = grabbed();
     const QRect window = image.rect();
-    const QRect client(placeInWindow("ClientArea").topLeft() * ratio(),
-                       placeInWindow("ClientArea").size() * ratio());
-    const int line = ratio();
+    const QRect client = devicePlace("ClientArea");
+    const int line = FormTest::line();
     const struct {
         const char* side;
         QPoint edge;  // the window's outermost pixel
@@ -144,13 +160,13 @@ TEST_F(FormSkinTest, PressedClosePictureIsSunkenWithTheCrossInPlace) {
         {"corner shared at the top right", {11, 0}, 0xFEFEFC},
         {"bottom edge", {5, 11}, 0xFEFEFC},
         {"right edge", {11, 6}, 0xFEFEFC},
-        {"cross centre", {6, 6}, 0x18146F},
     };
     const QImage image = grabbed();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(colourAt(image, "zam", c.at), hex(c.colour));
     }
+    EXPECT_EQ(crossCentre(image), hex(0x18146F));
     QTest::mouseRelease(&control("zam"), Qt::LeftButton, {}, QPoint(6, 6));
 }
 
@@ -167,10 +183,9 @@ TEST_F(FormSkinTest, TextsHaveTheirColours) {
 }
 
 // The box around the dark pixels of a key's caption or picture, inside its focus frame. The frame
-// lies 4 pixels in; its pen, a pixel wide, is centred on the frame line and so reaches half a
-// pixel further in at higher ratios.
-QRect inkBox(const QImage& key, int ratio) {
-    const int frame = 6 * ratio - 1;
+// lies 4 pixels in; its pen, a pixel wide, reaches up to a pixel further in at higher ratios.
+QRect inkBox(const QImage& key, qreal ratio) {
+    const int frame = static_cast<int>(std::ceil(6 * ratio));
     QRect box;
     for (int y = frame; y < key.height() - frame; ++y) {
         for (int x = frame; x < key.width() - frame; ++x) {
@@ -193,7 +208,7 @@ TEST_F(FormSkinTest, KeySinksWhilePressedAndItsFaceShiftsOnePixel) {
         QTest::mouseRelease(&key, Qt::LeftButton);
 
         ASSERT_FALSE(inkBox(up, ratio()).isEmpty());
-        EXPECT_EQ(inkBox(down, ratio()), inkBox(up, ratio()).translated(ratio(), ratio()));
+        EXPECT_EQ(inkBox(down, ratio()), inkBox(up, ratio()).translated(line(), line()));
         const QPoint topLeft(0, 0);
         const QPoint bottomRight(up.width() - 1, up.height() - 1);
         EXPECT_GT(qGray(up.pixel(topLeft)), qGray(up.pixel(bottomRight)));      // raised

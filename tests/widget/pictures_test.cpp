@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace quil::window {
 namespace {
@@ -159,17 +160,54 @@ INSTANTIATE_TEST_SUITE_P(Edges, CloseEdgeTest,
                              return info.param.name;
                          });
 
+bool isCross(QRgb colour) {
+    return qBlue(colour) > qRed(colour) + 40 && qBlue(colour) > qGreen(colour) + 40;
+}
+
+// At every ratio the picture is drawn for the device: edges a whole line wide, the same on all four
+// sides, and a cross as wide along its arms as anywhere, the same mirrored and flipped.
 class CloseRatioTest : public testing::TestWithParam<bool> {};
 
-TEST_P(CloseRatioTest, AtRatioTwoEveryPixelBecomesATwoByTwoBlock) {
-    const QImage single = closeImage(GetParam());
-    const QImage twice = imageOf(closePicture(GetParam(), 2.0));
-    ASSERT_EQ(twice.size(), QSize(24, 24));
-    for (int y = 0; y < twice.height(); ++y) {
-        for (int x = 0; x < twice.width(); ++x) {
-            ASSERT_EQ(hex(twice.pixel(x, y)), hex(single.pixel(x / 2, y / 2)))
-                << "at " << x << ", " << y;
+TEST_P(CloseRatioTest, IsDrawnForTheDeviceWithEvenEdgesAndAnEvenCross) {
+    const bool pressed = GetParam();
+    const QRgb topLeft = pressed ? kSlate : kNearWhite;
+    const QRgb bottomRight = pressed ? kNearWhite : kNearBlack;
+    for (const qreal ratio : {1.25, 1.5, 1.75, 2.0, 3.0}) {
+        SCOPED_TRACE("ratio " + std::to_string(ratio));
+        const QImage image = imageOf(closePicture(pressed, ratio));
+        const int size = image.width();
+        ASSERT_EQ(size, std::lround(12 * ratio));
+        const int line = std::max(1, static_cast<int>(std::lround(ratio)));
+        const int last = size - 1;
+        for (int i = line; i < size - line; ++i) {
+            for (int depth = 0; depth <= line; ++depth) {
+                const bool edge = depth < line;
+                EXPECT_EQ(image.pixel(i, depth) == topLeft, edge) << "top " << i << ", " << depth;
+                EXPECT_EQ(image.pixel(depth, i) == topLeft, edge) << "left " << i << ", " << depth;
+                EXPECT_EQ(image.pixel(i, last - depth) == bottomRight, edge) << "bottom " << i;
+                EXPECT_EQ(image.pixel(last - depth, i) == bottomRight, edge) << "right " << i;
+            }
         }
+        for (int y = line; y < size - line; ++y) {
+            for (int x = line; x < size - line; ++x) {
+                ASSERT_EQ(hex(image.pixel(x, y)), hex(image.pixel(last - x, y))) << x << ", " << y;
+                ASSERT_EQ(hex(image.pixel(x, y)), hex(image.pixel(x, last - y))) << x << ", " << y;
+            }
+        }
+        // Down each column of the upper-left arm, short of where the arms meet.
+        std::vector<int> widths;
+        for (int x = line; x < size / 2 - static_cast<int>(ratio) - 1; ++x) {
+            int width = 0;
+            for (int y = line; y < size / 2; ++y) {
+                width += isCross(image.pixel(x, y)) ? 1 : 0;
+            }
+            if (width > 0) {
+                widths.push_back(width);
+            }
+        }
+        ASSERT_GE(widths.size(), 2u);
+        EXPECT_EQ(std::ranges::count(widths, widths.front()), std::ssize(widths))
+            << "the cross is uneven";
     }
 }
 
@@ -187,10 +225,6 @@ TEST(ClosePictureCross, IsTheSameInBothPictures) {
         const QRect inside = normal.rect().adjusted(inset, inset, -inset, -inset);
         EXPECT_EQ(normal.copy(inside), pressed.copy(inside));
     }
-}
-
-bool isCross(QRgb colour) {
-    return qBlue(colour) > qRed(colour) + 40 && qBlue(colour) > qGreen(colour) + 40;
 }
 
 TEST(ClosePictureCross, IsABlueDiagonalCrossOnKhaki) {
