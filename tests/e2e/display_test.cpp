@@ -129,6 +129,50 @@ TEST_F(DisplayTest, DivisionByZeroShowsABoxBeforeTheDisplayChanges) {
               std::vector<std::string>{window_});
 }
 
+int navyPixels(const Image& image) {
+    return static_cast<int>(std::ranges::count(image.pixels, 0x000080u));
+}
+
+// A left drag across the display selects its text in the classic highlight; the text menu of a
+// right click keeps the selection in sight, and Escape closes the menu leaving the display as it
+// was. The menu opens down from the pointer, so the right click is on the display's bottom row.
+TEST_F(DisplayTest, SelectionShowsInNavyAndStaysWhileTheTextMenuIsOpen) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const Image typed = type("12345");
+    ASSERT_EQ(navyPixels(typed), 0);
+    const int middle = face::kDisplay.centre().y;
+    const Point from = onScreen(window_, {face::kDisplay.x + face::kDisplay.width - 5, middle});
+    pointer::moveTo(x(), from);
+    pointer::press(x(), 1);
+    for (const Point step : pointer::stepsOf(from, {-150, 0}, 4)) {
+        pointer::moveTo(x(), step);
+    }
+    pointer::release(x(), 1);
+    ASSERT_TRUE(waitUntil([&] { return navyPixels(display()) > 100; })) << "no selection shows";
+    const Image selected = display();
+
+    const auto menus = [&] {
+        std::vector<std::string> others;
+        for (const std::string& w : visibleWindows(x(), {"--pid", std::to_string(pid_)})) {
+            if (w != window_) {
+                others.push_back(w);
+            }
+        }
+        return others;
+    };
+    const Point bottomRow{face::kDisplay.x + 30, face::kDisplay.y + face::kDisplay.height - 3};
+    pointer::clickAt(x(), onScreen(window_, bottomRow), 3);
+    ASSERT_TRUE(waitUntil([&] { return menus().size() == 1; })) << "no menu opened";
+    EXPECT_EQ(display(), selected);
+
+    x().run({"xdotool", "key", "Escape"});
+    EXPECT_TRUE(waitUntil([&] { return menus().empty(); })) << "the menu stayed open";
+    EXPECT_TRUE(waitUntil([&] { return display() == selected; })) << "the display changed";
+    click('6');
+    EXPECT_TRUE(waitUntil([&] { return display() != selected && navyPixels(display()) == 0; }))
+        << "the next key did not replace the selected text";
+}
+
 struct KeyCase {
     const char* name;
     const char* locale;

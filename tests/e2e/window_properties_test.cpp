@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,34 @@ TEST_F(WindowPropertiesTest, DrawsARaisedFrameAroundTheClientArea) {
     const Image right = faceArea(window, {face::kWidth - 1, 90, face::kFrame + 1, 1});
     EXPECT_EQ(left.pixels, (std::vector<std::uint32_t>{0xDFDFDF, 0xFFFFFF, 0xC0C0C0, 0xFFE0C0}));
     EXPECT_EQ(right.pixels, (std::vector<std::uint32_t>{0xFFE0C0, 0xC0C0C0, 0x808080, 0x000000}));
+}
+
+// Qt keeps a translation file it loaded mapped, so the process's maps name the one in use.
+std::string mappedTranslations(pid_t pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::string found;
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t name = line.rfind('/');
+        if (name != std::string::npos && line.ends_with(".qm") &&
+            found.find(line.substr(name + 1)) == std::string::npos) {
+            found += (found.empty() ? "" : " ") + line.substr(name + 1);
+        }
+    }
+    return found;
+}
+
+TEST_F(WindowPropertiesTest, LoadsQtsOwnTranslationsForTheLocale) {
+    const struct {
+        const char* locale;
+        const char* translations;
+    } cases[] = {{"pl_PL.UTF-8", "qtbase_pl.qm"}, {"de_DE.UTF-8", "qtbase_de.qm"}, {"C.UTF-8", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ChildProcess& program = launch(c.locale);
+        ASSERT_FALSE(waitForWindow(program).empty());
+        EXPECT_EQ(mappedTranslations(program.pid()), c.translations);
+        program.stop();
+    }
 }
 
 TEST_F(WindowPropertiesTest, StaysOutOfTheTaskbarAndThePager) {
