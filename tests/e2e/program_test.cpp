@@ -192,13 +192,17 @@ bool ProgramTest::dragBy(const std::string& window, Point handle, Point travel) 
 }
 
 Image ProgramTest::screenshot() const {
-    const ToolResult dump = x_->run({"xwd", "-root", "-silent"});
-    auto image = parseXwd(dump.output);
-    if (!image) {
-        ADD_FAILURE() << "xwd gave no readable screenshot";
-        return Image{1024, 768, std::vector<std::uint32_t>(1024 * 768)};
+    // xwd walks the windows on the screen and gives up when one of them goes away meanwhile, as
+    // a message box does when it is closed.
+    ToolResult dump;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        dump = x_->run({"xwd", "-root", "-silent"});
+        if (auto image = parseXwd(dump.output)) {
+            return *image;
+        }
     }
-    return *image;
+    ADD_FAILURE() << "xwd gave no readable screenshot (wait status " << dump.waitStatus << ")";
+    return Image{1024, 768, std::vector<std::uint32_t>(1024 * 768)};
 }
 
 Image ProgramTest::faceArea(const std::string& window, const Rect& onFace) const {
