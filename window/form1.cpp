@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "position/position_file.h"
+#include "window/accessibility.h"
 #include "window/bevel.h"
 #include "window/close_picture.h"
 #include "window/come_to_front.h"
@@ -44,6 +45,7 @@ Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* 
     bindControls();
     // A logout may end the display before the window closes.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::saveLastPlace);
+    describeForAssistiveTechnology(*this, controls_);
 }
 
 void Form1::start() {

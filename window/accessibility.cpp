@@ -1,0 +1,26 @@
+#include "window/accessibility.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QWidget>
+
+#include "window/accessible_control.h"
+#include "window/close_picture.h"
+#include "window/display.h"
+#include "window/logo.h"
+#include "window/text_box.h"
+
+namespace quil::window {
+
+void describeForAssistiveTechnology(QWidget& form, const FormControls& controls) {
+    QAccessible::installFactory(&accessibleControlFor);
+    form.setAccessibleName(form.windowTitle());
+    controls.text1->setAccessibleName(QStringLiteral("Display"));
+    controls.zam->setAccessibleName(QStringLiteral("Close"));
+    controls.image1->setAccessibleName(QStringLiteral("Logo"));
+    TextBox* sink = controls.text2;
+    QObject::connect(controls.text1, &QLineEdit::textChanged, sink,
+                     [sink](const QString& shown) { sink->setAccessibleName(shown); });
+}
+
+}  // namespace quil::window
