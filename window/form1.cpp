@@ -25,6 +25,7 @@
 #include "window/key_button.h"
 #include "window/logo.h"
 #include "window/pictures.h"
+#include "window/place_correction.h"
 #include "window/taskbar_state.h"
 #include "window/text_box.h"
 
@@ -53,6 +54,9 @@ void Form1::start() {
     // keeps the last place from a platform where the window places itself.
     if (placesItself_) {
         loadPosition();
+        if (testAttribute(Qt::WA_Moved)) {
+            PlaceCorrection::keepAskedPlace(*this, pos());
+        }
     }
     show();
 }

@@ -55,7 +55,9 @@ struct StoredPlace {
     Point place;
     std::uint8_t filler;
     std::size_t length;
-    Point travel;  // of a drag after the start, towards the middle of the screen
+    // Of a drag after the start, towards the middle of the screen; from the bottom far enough
+    // to clear a taskbar at once, since window managers keep a moved window above theirs.
+    Point travel;
 };
 
 class StoredPlaceTest : public ProgramTest, public testing::WithParamInterface<StoredPlace> {};
@@ -68,7 +70,7 @@ TEST_P(StoredPlaceTest, OpensThereAndSavesOnlyTheTwoValues) {
     ASSERT_FALSE(window.empty());
     EXPECT_TRUE(waitForPlace(window, p.place)) << "opened at " << placeOf(window).value_or(Point{});
 
-    ASSERT_TRUE(dragBy(window, face::kBackgroundBottomLeft, p.travel));
+    ASSERT_TRUE(dragBy(window, face::kBackgroundRight, p.travel));
     program.stop();
     EXPECT_EQ(readBytes(positionFile()), positionBytes(p.place + p.travel, p.filler, p.length));
 }
@@ -81,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {1024 - face::kWindowWidth, 768 - face::kWindowHeight},
                                 0x5A,
                                 20,
-                                {-30, -60}}),
+                                {-40, -120}}),
     [](const testing::TestParamInfo<StoredPlace>& info) { return std::string(info.param.name); });
 
 // A stored place where the window could not be seen or reached, in twips.

@@ -76,9 +76,23 @@ std::string pathVariable() {
 
 XSession::XSession(const std::filesystem::path& workDir)
     : workDir_(workDir), windowManagerRecipe_(chosenWindowManager(workDir)) {
-    startServer();
-    startSessionBus();
-    startWindowManager();
+    // On a machine busy with other X servers, a fresh one now and then cannot be reached by the
+    // window manager at all; a second server on a new display does not share that fate.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            startServer();
+            startSessionBus();
+            startWindowManager();
+            return;
+        } catch (const std::runtime_error&) {
+            windowManager_.reset();
+            sessionBus_.reset();
+            server_.reset();
+            if (attempt == 2) {
+                throw;
+            }
+        }
+    }
 }
 
 std::vector<std::string> XSession::environment() const {
@@ -121,11 +135,12 @@ void XSession::startWindowManager() {
     // A loaded machine (a parallel sanitizer run) can take a while to bring it up.
     const bool managing = waitUntil(
         [this] {
-            return run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).output.find("window id") !=
-                   std::string::npos;
+            return !windowManager_->running() ||
+                   run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).output.find("window id") !=
+                       std::string::npos;
         },
         3 * kPatience);
-    if (!managing) {
+    if (!managing || !windowManager_->running()) {
         std::ifstream in(log);
         const std::string said((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
