@@ -42,6 +42,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     QCoreApplication::setApplicationName(QStringLiteral("sevrondale-quilnorth"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sevrondale.quilnorth"));
     // Before the application object, so a second start ends without talking to the display.
     const quil::app::SingleInstance instance;
     const std::string frontSocket = quil::app::frontSocketPath(instance.directory());
