@@ -44,6 +44,25 @@ class DisplayTest : public ProgramTest {
 
     Image display() const { return faceArea(window_, face::kDisplayInside); }
 
+    // The program's window besides the calculator, once there is one; "" when none comes.
+    std::string waitForBox() const {
+        std::string box;
+        waitUntil([&] {
+            for (const std::string& w : visibleWindows(x(), {"--pid", std::to_string(pid_)})) {
+                box = w != window_ ? w : box;
+            }
+            return !box.empty();
+        });
+        return box;
+    }
+
+    bool waitForFocus(const std::string& window) const {
+        return waitUntil([&] {
+            const std::string focused = x().run({"xdotool", "getwindowfocus"}).output;
+            return focused.substr(0, focused.find('\n')) == window;
+        });
+    }
+
     void click(char key) const {
         pointer::clickAt(x(), onScreen(window_, face::keyRect(key).centre()));
     }
@@ -100,17 +119,9 @@ TEST_F(DisplayTest, DivisionByZeroShowsABoxBeforeTheDisplayChanges) {
     ASSERT_TRUE(moveToTheMiddle(window_));
     const Image zero = type("5/0");
     click('=');
-    std::string box;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const std::string& w : visibleWindows(x(), {"--pid", std::to_string(pid_)})) {
-            box = w != window_ ? w : box;
-        }
-        return !box.empty();
-    })) << "no message box";
-    EXPECT_TRUE(waitUntil([&] {
-        const std::string focused = x().run({"xdotool", "getwindowfocus"}).output;
-        return focused.substr(0, focused.find('\n')) == box;
-    })) << "the message box did not come to the front";
+    const std::string box = waitForBox();
+    ASSERT_FALSE(box.empty()) << "no message box";
+    EXPECT_TRUE(waitForFocus(box)) << "the message box did not come to the front";
     // Out of the way of the display, which the window manager may have put it over.
     x().run({"xdotool", "windowmove", box, "0", "0"});
     const Point calculator = placeOf(window_).value_or(Point{});
@@ -171,6 +182,23 @@ TEST_F(DisplayTest, SelectionShowsInNavyAndStaysWhileTheTextMenuIsOpen) {
     click('6');
     EXPECT_TRUE(waitUntil([&] { return display() != selected && navyPixels(display()) == 0; }))
         << "the next key did not replace the selected text";
+}
+
+// A keyboard user closes the box with Return and goes on with the calculator.
+TEST_F(DisplayTest, KeyboardReturnsToTheCalculatorAfterTheBox) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    type("5/0");
+    click('=');
+    const std::string box = waitForBox();
+    ASSERT_FALSE(box.empty()) << "no message box";
+    ASSERT_TRUE(waitForFocus(box)) << "the message box did not come to the front";
+    x().run({"xdotool", "key", "Return"});
+    EXPECT_TRUE(waitUntil([&] {
+        return visibleWindows(x(), {"--pid", std::to_string(pid_)}) ==
+               std::vector<std::string>{window_};
+    })) << "Return left the box open";
+    EXPECT_TRUE(waitForFocus(window_)) << "the calculator did not get the keyboard back";
+    type("7");
 }
 
 struct KeyCase {
