@@ -16,10 +16,12 @@ constexpr const char* kOpenboxRc = R"(<?xml version="1.0" encoding="UTF-8"?>
 </openbox_config>
 )";
 
-// No bar, so no i3bar and no i3status; the pointer moves without taking the focus along.
+// No bar, so no i3bar and no i3status; the pointer moves without taking the focus along. Other
+// programs' windows float too, so that they can lie over the calculator, which floats.
 constexpr const char* kI3Config = R"(# i3 config file (v4)
 font pango:monospace 8
 focus_follows_mouse no
+for_window [class=".*"] floating enable
 )";
 
 std::string written(const std::filesystem::path& file, std::string_view text) {
