@@ -37,6 +37,7 @@ run() {
     # shellcheck disable=SC2086
     env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
         HOME="$home/home" XDG_RUNTIME_DIR="$home/runtime" XDG_STATE_HOME="$home/state" \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$home/no-session-bus" \
         ${PROFILE_ENV:-} ${EXTRA_ENV:-} "$@" &
     local pid=$!
     sleep "$seconds"

@@ -20,7 +20,9 @@ double mebibytes(std::int64_t kibibytes) {
 }
 
 // The same small, fixed environment for every candidate, so none reads the caller's settings;
-// then the candidate's own settings, then those given on the command line.
+// then the candidate's own settings, then those given on the command line. The session bus is
+// one that does not answer: where dbus-launch is installed, every Qt start would otherwise
+// launch a bus of its own, timed with it and left running after it.
 std::vector<std::string> environmentFor(const Candidate& candidate,
                                         const support::TempTree& scratch,
                                         const MeasureSettings& settings) {
@@ -32,6 +34,7 @@ std::vector<std::string> environmentFor(const Candidate& candidate,
         "HOME=" + scratch.makeDirectory("home", 0700).string(),
         "XDG_RUNTIME_DIR=" + scratch.makeDirectory("runtime", 0700).string(),
         "XDG_STATE_HOME=" + scratch.makeDirectory("state", 0700).string(),
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (scratch.root() / "no-session-bus").string(),
     };
     for (const std::string& extra : candidate.environment) {
         setVariable(environment, extra);
