@@ -91,25 +91,19 @@ SingleInstance::SingleInstance() {
     }
 }
 
-SingleInstance::~SingleInstance() {
-    if (descriptor_ >= 0) {
-        ::close(descriptor_);
-    }
-}
-
 void SingleInstance::lockIn(int directory) {
     const std::string path = directory_ + "/" + kLockName;
-    descriptor_ = openLockFile(directory);
-    if (descriptor_ < 0 && isForeignEntry(errno)) {
+    lock_.reset(openLockFile(directory));
+    if (!lock_.valid() && isForeignEntry(errno)) {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
-        descriptor_ = openLockFile(directory);
+        lock_.reset(openLockFile(directory));
     }
-    if (descriptor_ < 0) {
+    if (!lock_.valid()) {
         reportCheckOff(failure(path, errno));
         return;
     }
-    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+    if (::flock(lock_.get(), LOCK_EX | LOCK_NB) == 0) {
         check_ = InstanceCheck::First;
     } else if (errno == EWOULDBLOCK) {
         check_ = InstanceCheck::AlreadyRunning;

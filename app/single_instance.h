@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/unique_fd.h"
+
 namespace quil::app {
 
 enum class InstanceCheck {
@@ -19,7 +21,6 @@ class SingleInstance {
     SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
-    ~SingleInstance();
 
     InstanceCheck check() const { return check_; }
     // The runtime directory the lock was looked for in; "" when there is none.
@@ -29,7 +30,7 @@ class SingleInstance {
     void lockIn(int directoryDescriptor);
 
     std::string directory_;
-    int descriptor_ = -1;
+    UniqueFd lock_;
     InstanceCheck check_ = InstanceCheck::Off;
 };
 

@@ -23,6 +23,10 @@ double fittedPoints(const QFont& face, const QString& text, qreal width) {
     if (fits(face, points, text, width)) {
         return points;
     }
+    // An entry too long even for the floor would otherwise be measured at every size.
+    if (!fits(face, kFloorPoints, text, width)) {
+        return kFloorPoints;
+    }
     // Down from the quarter point below the face's size.
     for (double step = std::ceil(points / kStep) - 1; step * kStep > kFloorPoints; --step) {
         if (fits(face, step * kStep, text, width)) {
