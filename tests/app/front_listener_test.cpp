@@ -1,4 +1,4 @@
-#include "app/front_listener.h"
+#include "app/instance/front_listener.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/front_request.h"
-#include "app/front_socket.h"
+#include "app/instance/front_request.h"
+#include "app/instance/front_socket.h"
 #include "tests/support/temp_tree.h"
 #include "tests/support/unix_client.h"
 

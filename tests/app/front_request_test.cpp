@@ -1,4 +1,4 @@
-#include "app/front_request.h"
+#include "app/instance/front_request.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/front_socket.h"
+#include "app/instance/front_socket.h"
 #include "tests/support/temp_tree.h"
 
 namespace quil::app {

@@ -1,4 +1,4 @@
-#include "app/front_message.h"
+#include "app/instance/front_message.h"
 
 #include <algorithm>
 

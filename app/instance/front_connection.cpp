@@ -1,4 +1,4 @@
-#include "app/front_connection.h"
+#include "app/instance/front_connection.h"
 
 #include <sys/socket.h>
 
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <chrono>
 
-#include "app/front_message.h"
+#include "app/instance/front_message.h"
 
 namespace quil::app {
 

@@ -1,4 +1,4 @@
-#include "app/front_socket.h"
+#include "app/instance/front_socket.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>

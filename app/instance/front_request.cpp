@@ -1,4 +1,4 @@
-#include "app/front_request.h"
+#include "app/instance/front_request.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "app/front_message.h"
-#include "app/front_socket.h"
+#include "app/instance/front_message.h"
+#include "app/instance/front_socket.h"
 
 namespace quil::app {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/unique_fd.h"
+#include "app/instance/unique_fd.h"
 
 // The Unix stream socket through which a second start reaches the running calculator. It lies
 // beside the single-instance lock in the user's private runtime directory.

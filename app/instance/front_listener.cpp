@@ -1,11 +1,11 @@
-#include "app/front_listener.h"
+#include "app/instance/front_listener.h"
 
 #include <unistd.h>
 
 #include <QSocketNotifier>
 
-#include "app/front_connection.h"
-#include "app/front_socket.h"
+#include "app/instance/front_connection.h"
+#include "app/instance/front_socket.h"
 
 namespace quil::app {
 

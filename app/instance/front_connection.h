@@ -4,7 +4,7 @@
 #include <QObject>
 #include <string>
 
-#include "app/unique_fd.h"
+#include "app/instance/unique_fd.h"
 
 class QSocketNotifier;
 

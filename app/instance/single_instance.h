@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/unique_fd.h"
+#include "app/instance/unique_fd.h"
 
 namespace quil::app {
 
