@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "runtime/report_text.h"
+
 namespace quil::app {
 
 namespace {
@@ -68,7 +70,7 @@ void reportCheckOff(const std::string& reason) {
 }
 
 std::string failure(const std::string& path, int error) {
-    return path + ": " + std::strerror(error);
+    return runtime::reportText(path) + ": " + std::strerror(error);
 }
 
 }  // namespace
