@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,9 +115,10 @@ const Leftover kLeftovers[] = {
          writeText(lock, "1\n");
          std::filesystem::permissions(lock, std::filesystem::perms::none);
      }},
+    // Into a directory the user may write, where an open through the link would make the file.
     {"DanglingLink",
-     [](const auto& lock, const auto& work) {
-         std::filesystem::create_symlink(work / "nowhere", lock);
+     [](const auto& lock, const auto&) {
+         std::filesystem::create_symlink(lock.parent_path() / "nowhere", lock);
      }},
     {"LinkToAFile",
      [](const auto& lock, const auto& work) {
@@ -131,9 +134,18 @@ const Leftover kLeftovers[] = {
 
 class LeftoverLockTest : public SingleInstanceTest, public testing::WithParamInterface<Leftover> {};
 
+std::filesystem::perms permissionsOf(const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions();
+}
+
+// The lock is never taken through a link: a link's target keeps its bytes and its mode (an
+// open through the link would set 0600), a dangling link's target is never made, and the
+// lock's path ends up a regular file of its own.
 TEST_P(LeftoverLockTest, StartGetsItsWindowAndASecondStartStillEnds) {
     writeText(workDir() / "precious", "precious\n");
-    GetParam().make(runtimeDir() / "sevrondale-quilnorth.lock", workDir());
+    std::filesystem::permissions(workDir() / "precious", std::filesystem::perms(0644));
+    const auto lock = runtimeDir() / "sevrondale-quilnorth.lock";
+    GetParam().make(lock, workDir());
     runUnprivileged();
 
     ChildProcess& first = launch();
@@ -145,12 +157,42 @@ TEST_P(LeftoverLockTest, StartGetsItsWindowAndASecondStartStillEnds) {
     EXPECT_TRUE(first.running());
     std::ifstream precious(workDir() / "precious");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "precious\n");
+    EXPECT_EQ(permissionsOf(workDir() / "precious"), std::filesystem::perms(0644));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(runtimeDir() / "nowhere")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lock)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, LeftoverLockTest, testing::ValuesIn(kLeftovers),
                          [](const testing::TestParamInfo<Leftover>& info) {
                              return std::string(info.param.name);
                          });
+
+struct OpenDescriptor {
+    int fd = -1;
+    ~OpenDescriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+// Whoever holds a lock on the runtime directory itself (any program of the user may) holds up
+// no start: the directory is locked only while a foreign entry at the lock's path is replaced.
+TEST_F(SingleInstanceTest, LockHeldOnTheRuntimeDirectoryLeavesTheCheckOn) {
+    const OpenDescriptor directory{::open(runtimeDir().c_str(), O_RDONLY | O_DIRECTORY)};
+    ASSERT_EQ(::flock(directory.fd, LOCK_EX), 0);
+
+    ChildProcess& first = launch();
+    const std::string window = waitForWindow(first);
+    ASSERT_FALSE(window.empty());
+    ChildProcess& second = launch();
+    EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
+    EXPECT_EQ(calculatorWindows(), std::vector<std::string>{window});
+    for (ChildProcess* start : {&first, &second}) {
+        EXPECT_EQ(outputOf(*start).find("single-instance check is off"), std::string::npos)
+            << outputOf(*start);
+    }
+}
 
 // Neither the runtime directory nor the temporary directory behind it can be had: the start
 // runs unchecked and says so once.
