@@ -168,6 +168,18 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedSave{"FailingFlushOfANewFile", Place::Nothing, "fdatasync:error=EIO"}),
     [](const testing::TestParamInfo<RefusedSave>& info) { return std::string(info.param.name); });
 
+// The report of a failed save goes to a stderr whose reader has gone: it fails, and the program
+// still ends well.
+TEST_F(SaveFaultTest, FailedSaveReportedIntoAPipeWithoutReaderEndsWell) {
+    runUnprivileged();
+    std::filesystem::permissions(
+        stateDir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    leaveStderrWithoutReader();
+    ChildProcess& program = launch();
+    moveAndEnd(program);
+    EXPECT_FALSE(readBytes(positionFile()));
+}
+
 // The place goes to the disk in one write: a failure of any later write cannot split it.
 TEST_F(SaveFaultTest, PlaceIsWrittenWholeAtOnce) {
     writeBytes(positionFile(), positionBytes(kStored, 0x77));

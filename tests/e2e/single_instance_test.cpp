@@ -1,6 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -158,7 +158,8 @@ TEST_P(LeftoverLockTest, StartGetsItsWindowAndASecondStartStillEnds) {
     std::ifstream precious(workDir() / "precious");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "precious\n");
     EXPECT_EQ(permissionsOf(workDir() / "precious"), std::filesystem::perms(0644));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(runtimeDir() / "nowhere")));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(runtimeDir() / "nowhere")));
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lock)));
 }
 
@@ -192,6 +193,18 @@ TEST_F(SingleInstanceTest, LockHeldOnTheRuntimeDirectoryLeavesTheCheckOn) {
         EXPECT_EQ(outputOf(*start).find("single-instance check is off"), std::string::npos)
             << outputOf(*start);
     }
+}
+
+// Qt warns of a runtime directory that others may read; with stderr on a pipe whose reader has
+// gone, the warning fails and the window comes up all the same.
+TEST_F(SingleInstanceTest, WarningIntoAPipeWithoutReaderLeavesTheStartGoing) {
+    std::filesystem::permissions(runtimeDir(), std::filesystem::perms(0755));
+    leaveStderrWithoutReader();
+    ChildProcess& program = launch();
+    ASSERT_FALSE(waitForWindow(program).empty());
+    EXPECT_TRUE(program.running());
+    program.stop();
+    EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 0");
 }
 
 // Neither the runtime directory nor the temporary directory behind it can be had: the start
