@@ -180,6 +180,19 @@ TEST_F(SaveFaultTest, FailedSaveReportedIntoAPipeWithoutReaderEndsWell) {
     EXPECT_FALSE(readBytes(positionFile()));
 }
 
+// A state directory whose name holds a newline: the report stays one line.
+TEST_F(SaveFaultTest, ReportOfAPathWithANewlineStaysOneLine) {
+    runUnprivileged();
+    std::filesystem::permissions(stateDir(), std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+    setProgramVariable("XDG_STATE_HOME", (stateDir() / "two\nlines").string());
+    ChildProcess& program = launch();
+    moveAndEnd(program);
+    EXPECT_EQ(outputOf(program), "sevrondale-quilnorth: the window's place was not kept: " +
+                                     stateDir().string() +
+                                     "/two\\nlines/quilnorth.dat: Permission denied\n");
+}
+
 // The place goes to the disk in one write: a failure of any later write cannot split it.
 TEST_F(SaveFaultTest, PlaceIsWrittenWholeAtOnce) {
     writeBytes(positionFile(), positionBytes(kStored, 0x77));

@@ -207,6 +207,26 @@ TEST_F(SingleInstanceTest, WarningIntoAPipeWithoutReaderLeavesTheStartGoing) {
     EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 0");
 }
 
+// A socket address holds 108 bytes: in a runtime directory with a longer path the lock still
+// works, and one line says that a second start cannot bring the window to the front.
+TEST_F(SingleInstanceTest, RuntimeDirectoryTooLongForASocketSaysSoAndKeepsTheLock) {
+    const auto deep = runtimeDir() / std::string(110, 'r');
+    std::filesystem::create_directory(deep);
+    std::filesystem::permissions(deep, std::filesystem::perms::owner_all);
+    setProgramVariable("XDG_RUNTIME_DIR", deep.string());
+
+    ChildProcess& first = launch();
+    const std::string window = waitForWindow(first);
+    ASSERT_FALSE(window.empty());
+    ChildProcess& second = launch();
+    EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
+    EXPECT_EQ(calculatorWindows(), std::vector<std::string>{window});
+    EXPECT_EQ(outputOf(first),
+              "sevrondale-quilnorth: a second start cannot bring this window to the front: " +
+                  (deep / "sevrondale-quilnorth.socket").string() +
+                  ": the path is too long for a socket address\n");
+}
+
 // Neither the runtime directory nor the temporary directory behind it can be had: the start
 // runs unchecked and says so once.
 TEST_F(SingleInstanceTest, WithoutARuntimeDirectoryRunsAndSaysTheCheckIsOff) {
