@@ -13,6 +13,7 @@
 
 #include "program_test.h"
 #include "root_event_log.h"
+#include "tests/support/unix_client.h"
 #include "wait_until.h"
 
 namespace quil::e2e {
@@ -194,6 +195,34 @@ TEST_F(SingleInstanceTest, LockHeldOnTheRuntimeDirectoryLeavesTheCheckOn) {
             << outputOf(*start);
     }
 }
+
+// The same leftovers at the socket's path: the lock's holder replaces them and listens there,
+// without following a link.
+class LeftoverSocketTest : public SingleInstanceTest,
+                           public testing::WithParamInterface<Leftover> {};
+
+TEST_P(LeftoverSocketTest, FirstStartListensInItsPlace) {
+    writeText(workDir() / "precious", "precious\n");
+    const auto socket = runtimeDir() / "sevrondale-quilnorth.socket";
+    GetParam().make(socket, workDir());
+    runUnprivileged();
+
+    ChildProcess& first = launch();
+    ASSERT_FALSE(waitForWindow(first).empty());
+    EXPECT_TRUE(waitUntil([&] { return support::UnixClient(socket.string()).connected(); }))
+        << "nothing listens at the socket's path";
+    EXPECT_TRUE(std::filesystem::is_socket(std::filesystem::symlink_status(socket)));
+    std::ifstream precious(workDir() / "precious");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "precious\n");
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(runtimeDir() / "nowhere")));
+    EXPECT_EQ(outputOf(first), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, LeftoverSocketTest, testing::ValuesIn(kLeftovers),
+                         [](const testing::TestParamInfo<Leftover>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Qt warns of a runtime directory that others may read; with stderr on a pipe whose reader has
 // gone, the warning fails and the window comes up all the same.
