@@ -250,10 +250,11 @@ TEST_F(SingleInstanceTest, RuntimeDirectoryTooLongForASocketSaysSoAndKeepsTheLoc
     ChildProcess& second = launch();
     EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
     EXPECT_EQ(calculatorWindows(), std::vector<std::string>{window});
-    EXPECT_EQ(outputOf(first),
-              "sevrondale-quilnorth: a second start cannot bring this window to the front: " +
-                  (deep / "sevrondale-quilnorth.socket").string() +
-                  ": the path is too long for a socket address\n");
+    const std::string line =
+        "sevrondale-quilnorth: a second start cannot bring this window to the front: " +
+        (deep / "sevrondale-quilnorth.socket").string() +
+        ": the path is too long for a socket address\n";
+    EXPECT_TRUE(waitUntil([&] { return outputOf(first) == line; })) << outputOf(first);
 }
 
 // Neither the runtime directory nor the temporary directory behind it can be had: the start
