@@ -51,6 +51,26 @@ class FrontListenerTest : public testing::Test {
         return QTest::qWaitFor([&] { return client.closedByPeer(); }, kPatienceMs);
     }
 
+    // As many connections as asked for that send nothing, fewer when the listener stops
+    // accepting. Its queue is short: it is let accept while the test connects.
+    std::vector<UnixClient> connectSilently(std::size_t count) const {
+        std::vector<UnixClient> clients;
+        const auto connectOne = [&] {
+            UnixClient client(path_);
+            const bool connected = client.connected();
+            if (connected) {
+                clients.push_back(std::move(client));
+            }
+            return connected;
+        };
+        while (clients.size() < count) {
+            if (!QTest::qWaitFor(connectOne, kPatienceMs)) {
+                break;
+            }
+        }
+        return clients;
+    }
+
     support::TempTree temp_;
     std::string path_;
     std::unique_ptr<FrontListener> listener_;
@@ -172,18 +192,9 @@ TEST_F(FrontListenerTest, SilentClientHoldsUpNoRequestAndIsClosedInTime) {
 
 TEST_F(FrontListenerTest, ConnectionsBeyondTheLimitAreClosedUnread) {
     listen();
-    std::vector<UnixClient> silent;
-    for (qsizetype i = 0; i <= FrontListener::kMaxOpenConnections; ++i) {
-        // The listener's queue is short: let it accept while the test connects.
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            UnixClient client(path_);
-            if (!client.connected()) {
-                return false;
-            }
-            silent.push_back(std::move(client));
-            return true;
-        }));
-    }
+    const std::vector<UnixClient> silent =
+        connectSilently(static_cast<std::size_t>(FrontListener::kMaxOpenConnections) + 1);
+    ASSERT_EQ(silent.size(), static_cast<std::size_t>(FrontListener::kMaxOpenConnections) + 1);
     EXPECT_TRUE(waitUntilClosed(silent.back()));
     EXPECT_FALSE(silent.front().closedByPeer());
 }
@@ -192,17 +203,9 @@ TEST_F(FrontListenerTest, ConnectionsBeyondTheLimitAreClosedUnread) {
 // once a second start would have given up on it.
 TEST_F(FrontListenerTest, SilentConnectionsFillingEverySlotLetARequestThroughSoon) {
     listen();
-    std::vector<UnixClient> silent;
-    while (silent.size() < static_cast<std::size_t>(FrontListener::kMaxOpenConnections)) {
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            UnixClient client(path_);
-            if (!client.connected()) {
-                return false;
-            }
-            silent.push_back(std::move(client));
-            return true;
-        }));
-    }
+    const std::vector<UnixClient> silent =
+        connectSilently(static_cast<std::size_t>(FrontListener::kMaxOpenConnections));
+    ASSERT_EQ(silent.size(), static_cast<std::size_t>(FrontListener::kMaxOpenConnections));
     QTest::qWait(50);  // every one accepted and holding its slot
     // Second starts, one every 50 ms, as an impatient user makes them.
     constexpr int kStarts = 20;

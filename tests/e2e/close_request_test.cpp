@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "face.h"
@@ -12,22 +13,31 @@
 namespace quil::e2e {
 namespace {
 
+class CloseTest : public ProgramTest {
+  protected:
+    // Drags the window to a place it did not open at; that place, nothing when it did not go.
+    std::optional<Point> dragAway(const std::string& window) {
+        if (!moveToTheMiddle(window) || !dragBy(window, face::kBackgroundRight, {-70, -45})) {
+            return std::nullopt;
+        }
+        return placeOf(window);
+    }
+};
+
 // How the program is asked to end: a signal, or the window manager's close request.
 struct Closer {
     const char* name;
     int signal;  // 0: the window manager closes the window
 };
 
-class CloseRequestTest : public ProgramTest, public testing::WithParamInterface<Closer> {};
+class CloseRequestTest : public CloseTest, public testing::WithParamInterface<Closer> {};
 
 TEST_P(CloseRequestTest, EndsWellAfterSavingThePlace) {
     const Closer& closer = GetParam();
     ChildProcess& program = launch();
     const std::string window = waitForWindow(program);
     ASSERT_FALSE(window.empty());
-    ASSERT_TRUE(moveToTheMiddle(window));
-    ASSERT_TRUE(dragBy(window, face::kBackgroundRight, {-70, -45}));
-    const auto place = placeOf(window);
+    const auto place = dragAway(window);
     ASSERT_TRUE(place);
     if (closer.signal != 0) {
         program.signal(closer.signal);
@@ -58,6 +68,13 @@ TEST_P(EarlyCloseTest, CloseBeforeTheWindowIsPlacedKeepsTheFile) {
         writeBytes(positionFile(), positionBytes(place));
     }
     const auto before = readBytes(positionFile());
+    // A window it manages shows that the manager has taken over the screen: held before, it
+    // would leave every window to map itself at once.
+    ChildProcess& managed = launch();
+    ASSERT_FALSE(waitForWindow(managed).empty());
+    managed.signal(SIGKILL);
+    ASSERT_EQ(describeExit(managed.waitForExit(kPatience)), "signal 9");
+    std::filesystem::remove(runtimeDir() / "sevrondale-quilnorth.socket");
     x().signalWindowManager(SIGSTOP);
     ChildProcess& program = launch();
     // The socket comes after the window is shown.
@@ -76,13 +93,11 @@ INSTANTIATE_TEST_SUITE_P(Files, EarlyCloseTest, testing::Bool(),
 
 // Another X client destroys the window (as xdotool windowclose does): the calculator ends as
 // after a close, its place saved and its lock and socket given up, so the next start opens.
-TEST_F(ProgramTest, WindowDestroyedByAnotherClientEndsTheProgramAfterSavingThePlace) {
+TEST_F(CloseTest, WindowDestroyedByAnotherClientEndsTheProgramAfterSavingThePlace) {
     ChildProcess& program = launch();
     const std::string window = waitForWindow(program);
     ASSERT_FALSE(window.empty());
-    ASSERT_TRUE(moveToTheMiddle(window));
-    ASSERT_TRUE(dragBy(window, face::kBackgroundRight, {-70, -45}));
-    const auto place = placeOf(window);
+    const auto place = dragAway(window);
     ASSERT_TRUE(place);
 
     x().run({"xdotool", "windowclose", window});

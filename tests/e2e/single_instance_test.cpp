@@ -24,6 +24,23 @@ class SingleInstanceTest : public ProgramTest {
     std::vector<std::string> calculatorWindows() const {
         return visibleWindows(x(), {"--classname", "^sevrondale-quilnorth$"});
     }
+
+    // Starts the calculator twice: the second start ends with status 0 and the first keeps the
+    // only window. Gives the first start, nothing when it shows no window.
+    ChildProcess* startTwice() {
+        ChildProcess& first = launch();
+        const std::string window = waitForWindow(first);
+        if (window.empty()) {
+            return nullptr;
+        }
+        second_ = &launch();
+        EXPECT_EQ(describeExit(second_->waitForExit(kPatience)), "exit 0");
+        EXPECT_EQ(calculatorWindows(), std::vector<std::string>{window});
+        EXPECT_TRUE(first.running());
+        return &first;
+    }
+
+    ChildProcess* second_ = nullptr;  // the second start of startTwice()
 };
 
 TEST_F(SingleInstanceTest, SecondStartEndsAtOnceWithoutAWindow) {
@@ -149,13 +166,7 @@ TEST_P(LeftoverLockTest, StartGetsItsWindowAndASecondStartStillEnds) {
     GetParam().make(lock, workDir());
     runUnprivileged();
 
-    ChildProcess& first = launch();
-    const std::string window = waitForWindow(first);
-    ASSERT_FALSE(window.empty());
-    ChildProcess& second = launch();
-    EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
-    EXPECT_EQ(calculatorWindows(), std::vector<std::string>{window});
-    EXPECT_TRUE(first.running());
+    ASSERT_TRUE(startTwice());
     std::ifstream precious(workDir() / "precious");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "precious\n");
     EXPECT_EQ(permissionsOf(workDir() / "precious"), std::filesystem::perms(0644));
@@ -184,13 +195,9 @@ TEST_F(SingleInstanceTest, LockHeldOnTheRuntimeDirectoryLeavesTheCheckOn) {
     const OpenDescriptor directory{::open(runtimeDir().c_str(), O_RDONLY | O_DIRECTORY)};
     ASSERT_EQ(::flock(directory.fd, LOCK_EX), 0);
 
-    ChildProcess& first = launch();
-    const std::string window = waitForWindow(first);
-    ASSERT_FALSE(window.empty());
-    ChildProcess& second = launch();
-    EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
-    EXPECT_EQ(calculatorWindows(), std::vector<std::string>{window});
-    for (ChildProcess* start : {&first, &second}) {
+    ChildProcess* first = startTwice();
+    ASSERT_TRUE(first);
+    for (ChildProcess* start : {first, second_}) {
         EXPECT_EQ(outputOf(*start).find("single-instance check is off"), std::string::npos)
             << outputOf(*start);
     }
@@ -230,8 +237,7 @@ TEST_F(SingleInstanceTest, WarningIntoAPipeWithoutReaderLeavesTheStartGoing) {
     std::filesystem::permissions(runtimeDir(), std::filesystem::perms(0755));
     leaveStderrWithoutReader();
     ChildProcess& program = launch();
-    ASSERT_FALSE(waitForWindow(program).empty());
-    EXPECT_TRUE(program.running());
+    ASSERT_FALSE(waitForWindow(program).empty()) << describeExit(program.waitForExit({}));
     program.stop();
     EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 0");
 }
@@ -244,17 +250,13 @@ TEST_F(SingleInstanceTest, RuntimeDirectoryTooLongForASocketSaysSoAndKeepsTheLoc
     std::filesystem::permissions(deep, std::filesystem::perms::owner_all);
     setProgramVariable("XDG_RUNTIME_DIR", deep.string());
 
-    ChildProcess& first = launch();
-    const std::string window = waitForWindow(first);
-    ASSERT_FALSE(window.empty());
-    ChildProcess& second = launch();
-    EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
-    EXPECT_EQ(calculatorWindows(), std::vector<std::string>{window});
+    ChildProcess* first = startTwice();
+    ASSERT_TRUE(first);
     const std::string line =
         "sevrondale-quilnorth: a second start cannot bring this window to the front: " +
         (deep / "sevrondale-quilnorth.socket").string() +
         ": the path is too long for a socket address\n";
-    EXPECT_TRUE(waitUntil([&] { return outputOf(first) == line; })) << outputOf(first);
+    EXPECT_TRUE(waitUntil([&] { return outputOf(*first) == line; })) << outputOf(*first);
 }
 
 // Neither the runtime directory nor the temporary directory behind it can be had: the start
