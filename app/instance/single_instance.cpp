@@ -98,7 +98,7 @@ SingleInstance::SingleInstance() {
         reportCheckOff(failure(path, errno));
         return;
     }
-    lock(path);
+    takeLock(path);
 }
 
 // Under the directory's lock, the entry is looked at again: another start may have replaced it
@@ -120,7 +120,7 @@ bool SingleInstance::replaceForeignEntry(int directory, const std::string& path)
     return true;
 }
 
-void SingleInstance::lock(const std::string& path) {
+void SingleInstance::takeLock(const std::string& path) {
     if (::flock(lock_.get(), LOCK_EX | LOCK_NB) == 0) {
         check_ = InstanceCheck::First;
     } else if (errno == EWOULDBLOCK) {

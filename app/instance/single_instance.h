@@ -28,7 +28,7 @@ class SingleInstance {
 
   private:
     bool replaceForeignEntry(int directoryDescriptor, const std::string& path);
-    void lock(const std::string& path);
+    void takeLock(const std::string& path);
 
     std::string directory_;
     UniqueFd lock_;
