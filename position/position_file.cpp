@@ -104,10 +104,9 @@ SaveResult savePosition(const std::string& path, float anchorX, float anchorY) {
 }
 
 std::string saveFailureLine(const std::string& path, SaveResult result) {
-    const std::string where = path.empty()
-                                  ? "no state directory (no XDG_STATE_HOME, no home)"
-                                  : runtime::reportText(path) + ": " +
-                                        runtime::BinaryFile::describe(result.error);
+    const std::string where = path.empty() ? "no state directory (no XDG_STATE_HOME, no home)"
+                                           : runtime::reportText(path) + ": " +
+                                                 runtime::BinaryFile::describe(result.error);
     return "sevrondale-quilnorth: the window's place was not kept: " + where + "\n";
 }
 

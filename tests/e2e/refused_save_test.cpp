@@ -61,6 +61,12 @@ class SaveFaultTest : public ProgramTest {
         }
     }
 
+    // After runUnprivileged(): the program may read the state directory but write nothing there.
+    void closeTheStateDirectory() const {
+        std::filesystem::permissions(
+            stateDir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+
     // Makes the calls the fault names fail in the running program from now on.
     void inject(const ChildProcess& program, const std::string& fault) {
         const auto log = workDir() / "strace.log";
@@ -119,8 +125,7 @@ class RefusedSaveTest : public SaveFaultTest, public testing::WithParamInterface
             std::filesystem::permissions(positionFile(), std::filesystem::perms::owner_read);
         }
         if (place == Place::ReadOnlyDirectory) {
-            std::filesystem::permissions(stateDir(), std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::owner_exec);
+            closeTheStateDirectory();
         }
         return target;
     }
@@ -172,8 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 // still ends well.
 TEST_F(SaveFaultTest, FailedSaveReportedIntoAPipeWithoutReaderEndsWell) {
     runUnprivileged();
-    std::filesystem::permissions(
-        stateDir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    closeTheStateDirectory();
     leaveStderrWithoutReader();
     ChildProcess& program = launch();
     moveAndEnd(program);
@@ -183,14 +187,13 @@ TEST_F(SaveFaultTest, FailedSaveReportedIntoAPipeWithoutReaderEndsWell) {
 // A state directory whose name holds a newline: the report stays one line.
 TEST_F(SaveFaultTest, ReportOfAPathWithANewlineStaysOneLine) {
     runUnprivileged();
-    std::filesystem::permissions(stateDir(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
+    closeTheStateDirectory();
     setProgramVariable("XDG_STATE_HOME", (stateDir() / "two\nlines").string());
     ChildProcess& program = launch();
     moveAndEnd(program);
-    EXPECT_EQ(outputOf(program), "sevrondale-quilnorth: the window's place was not kept: " +
-                                     stateDir().string() +
-                                     "/two\\nlines/quilnorth.dat: Permission denied\n");
+    EXPECT_EQ(outputOf(program),
+              "sevrondale-quilnorth: the window's place was not kept: " + stateDir().string() +
+                  "/two\\nlines/quilnorth.dat: Permission denied\n");
 }
 
 // The place goes to the disk in one write: a failure of any later write cannot split it.
