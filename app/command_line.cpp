@@ -1,10 +1,14 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <string_view>
+
+#include "runtime/report_text.h"
 
 namespace quil::app {
 
@@ -56,6 +60,17 @@ void print(std::FILE* stream, const std::string& text) {
     std::fputs(text.c_str(), stream);
 }
 
+// Writes the answer to --help or --version: 0 when all of it went out, else 1 and a line on
+// stderr, as a full disk or a closed output must not pass for an answer.
+int answer(const std::string& text) {
+    errno = 0;
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) {
+        return 0;
+    }
+    print(stderr, std::string(kProgram) + ": write error: " + std::strerror(errno) + "\n");
+    return 1;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(std::span<const char* const> arguments) {
@@ -68,7 +83,7 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
             return {CommandAction::ShowVersion, {}};
         }
         if (!argument.starts_with('-') || argument == "-" || argument == "--") {
-            return refused("unexpected argument '" + std::string(argument) + "'");
+            return refused("unexpected argument '" + runtime::reportText(argument) + "'");
         }
         const std::string_view option = withOneDash(argument);
         const std::string_view name = option.substr(0, option.find('='));
@@ -78,7 +93,7 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
                 ++at;
             }
         } else if (!isOneOf(option, kQtFlags)) {
-            return refused("unknown option '" + std::string(argument) + "'");
+            return refused("unknown option '" + runtime::reportText(argument) + "'");
         }
     }
     return {};
@@ -113,11 +128,9 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
         case CommandAction::Run:
             return std::nullopt;
         case CommandAction::ShowHelp:
-            print(stdout, helpText());
-            return 0;
+            return answer(helpText());
         case CommandAction::ShowVersion:
-            print(stdout, versionText());
-            return 0;
+            return answer(versionText());
         case CommandAction::Refuse:
             print(stderr, std::string(kProgram) + ": " + commandLine.error + "\n" + usageText());
             return 2;

@@ -24,8 +24,8 @@ std::string helpText();
 std::string versionText();
 
 // Answers --help, --version and a refused command line before anything else starts: prints the
-// answer and returns the exit status (0, or 2 for a refused command line); nothing when the
-// calculator is to run.
+// answer and returns the exit status (0, 1 when the answer could not be written, 2 for a refused
+// command line); nothing when the calculator is to run.
 std::optional<int> answerCommandLine(int argc, char* argv[]);
 
 }  // namespace quil::app

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "runtime/report_text.h"
+
 namespace quil::app {
 
 namespace {
@@ -15,7 +17,7 @@ std::string missingPluginReason(std::string_view message) {
     if (plugin.starts_with("wayland")) {
         return "Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)";
     }
-    return "Qt has no platform plugin \"" + std::string(plugin) + "\"";
+    return "Qt has no platform plugin \"" + runtime::reportText(plugin) + "\"";
 }
 
 constexpr std::string_view kNoX11 = "could not connect to display";
@@ -27,12 +29,12 @@ std::string x11Reason(std::string_view message) {
     if (start == std::string_view::npos) {
         return "DISPLAY is not set";
     }
-    return "no X server answers at display " + std::string(message.substr(start));
+    return "no X server answers at display " + runtime::reportText(message.substr(start));
 }
 
 std::string waylandReason(std::string_view waylandDisplay) {
     return "no Wayland compositor answers at WAYLAND_DISPLAY=" +
-           std::string(waylandDisplay.empty() ? "wayland-0" : waylandDisplay);
+           runtime::reportText(waylandDisplay.empty() ? "wayland-0" : waylandDisplay);
 }
 
 // The reason a message gives, or "" for a message that gives none.
@@ -54,7 +56,7 @@ std::string fallbackReason(std::span<const std::string> qtMessages) {
         qtMessages.back().find("no Qt platform plugin could be initialized") != std::string::npos) {
         return "no Qt platform plugin could open one";
     }
-    return qtMessages.back();
+    return runtime::reportText(qtMessages.back());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <csignal>
 #include <cstddef>
 #include <string>
 
@@ -38,6 +39,8 @@ void choosePlatform(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A report on a standard error whose reader has gone fails instead of ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
     if (const auto status = quil::app::answerCommandLine(argc, argv)) {
         return *status;
     }

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "runtime/binary_file.h"
+#include "runtime/report_text.h"
 #include "runtime/state_directory.h"
 
 namespace quil::position {
@@ -103,9 +104,9 @@ SaveResult savePosition(const std::string& path, float anchorX, float anchorY) {
 }
 
 std::string saveFailureLine(const std::string& path, SaveResult result) {
-    const std::string where = path.empty()
-                                  ? "no state directory (no XDG_STATE_HOME, no home)"
-                                  : path + ": " + runtime::BinaryFile::describe(result.error);
+    const std::string where = path.empty() ? "no state directory (no XDG_STATE_HOME, no home)"
+                                           : runtime::reportText(path) + ": " +
+                                                 runtime::BinaryFile::describe(result.error);
     return "sevrondale-quilnorth: the window's place was not kept: " + where + "\n";
 }
 

@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,10 +26,12 @@
 #include "window/form_layout.h"
 #include "window/key_button.h"
 #include "window/logo.h"
+#include "window/native_window_watch.h"
 #include "window/pictures.h"
 #include "window/place_correction.h"
 #include "window/taskbar_state.h"
 #include "window/text_box.h"
+#include "window/x11_connection.h"
 
 namespace quil::window {
 
@@ -59,6 +63,24 @@ void Form1::start() {
         }
     }
     show();
+    watchNativeWindow();
+}
+
+void Form1::watchNativeWindow() {
+    if (!placesItself_ || x11Connection() == nullptr) {
+        return;
+    }
+    placeKnown_ = false;
+    nativeWatch_ = new NativeWindowWatch(winId(), this);
+    connect(nativeWatch_, &NativeWindowWatch::windowConfigured, this,
+            [this] { placeKnown_ = true; });
+    connect(nativeWatch_, &NativeWindowWatch::windowDestroyed, this, &Form1::endWithoutWindow);
+}
+
+// Nothing of the window may be touched any more: the program ends as after a close.
+void Form1::endWithoutWindow() {
+    saveLastPlace();
+    QCoreApplication::quit();
 }
 
 void Form1::comeToFront(const QByteArray& startupId) {
@@ -147,14 +169,20 @@ void Form1::loadPosition() {
 }
 
 void Form1::savePosition() {
-    const QRect frame = frameGeometry();
-    anchorX_ = static_cast<float>(toTwips(frame.x(), dpi_.x));
-    anchorY_ = static_cast<float>(toTwips(frame.y(), dpi_.y));
+    std::optional<QPoint> corner = frameGeometry().topLeft();
+    if (!placeKnown_) {
+        corner = nativeWatch_->placeWhenMapped();
+    }
+    if (!corner) {
+        return;  // the file keeps the place of the last start
+    }
+    anchorX_ = static_cast<float>(toTwips(corner->x(), dpi_.x));
+    anchorY_ = static_cast<float>(toTwips(corner->y(), dpi_.y));
     writePosition(anchorX_, anchorY_);
 }
 
 void Form1::saveLastPlace() {
-    if (placesItself_ && placeUnsaved_) {
+    if (placesItself_ && placeKnown_ && placeUnsaved_) {
         writePosition(lastLeft_, lastTop_);
     }
 }

@@ -22,6 +22,8 @@ class QMouseEvent;
 
 namespace quil::window {
 
+class NativeWindowWatch;
+
 class Form1 : public QWidget, private engine::MessageSink {
     Q_OBJECT
 
@@ -32,7 +34,10 @@ class Form1 : public QWidget, private engine::MessageSink {
 
     // Loads the stored position, moving the window there when it can be reached, then shows
     // the window. Where the window cannot place itself (Wayland), the position file is neither
-    // read nor written.
+    // read nor written. Until the window manager has said where the window is, a close saves
+    // the place the X server reports for it, and while it is not even mapped, nothing. When
+    // another client destroys the window, the program ends as after a close, the last known
+    // place saved.
     void start();
 
     // Saves the window's last known place, taken from its moves, unless it is saved already:
@@ -64,6 +69,8 @@ class Form1 : public QWidget, private engine::MessageSink {
     void focusStep();
     void loadPosition();
     void savePosition();
+    void watchNativeWindow();
+    void endWithoutWindow();
     void writePosition(float left, float top);
     // The client area, the logo and the title, which share one drag anchor.
     std::array<QWidget*, 3> dragHandles() const;
@@ -85,6 +92,8 @@ class Form1 : public QWidget, private engine::MessageSink {
     float lastLeft_ = 0;        // the window's place at its last move, twips
     float lastTop_ = 0;
     bool placeUnsaved_ = false;  // the window has moved since the last save
+    bool placeKnown_ = true;     // false: the window manager has not yet told where it is
+    NativeWindowWatch* nativeWatch_ = nullptr;  // X11 only
     QPointer<QMessageBox> openMessage_;
 };
 

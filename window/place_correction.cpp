@@ -12,24 +12,6 @@ namespace quil::window {
 
 namespace {
 
-// Where the window's upper-left corner is on the screen, asked of the X server: Qt learns of a
-// place that the window manager chose only when the manager reports it.
-std::optional<QPoint> placeOnScreen(xcb_connection_t* connection, xcb_window_t window) {
-    const std::unique_ptr<xcb_get_geometry_reply_t, FreeDeleter> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    if (!geometry) {
-        return std::nullopt;
-    }
-    const std::unique_ptr<xcb_translate_coordinates_reply_t, FreeDeleter> place(
-        xcb_translate_coordinates_reply(
-            connection, xcb_translate_coordinates(connection, window, geometry->root, 0, 0),
-            nullptr));
-    if (!place) {
-        return std::nullopt;
-    }
-    return QPoint(place->dst_x, place->dst_y);
-}
-
 // Asks the window manager to move the window there; Qt, which believes it is there already,
 // would send nothing.
 void askToMove(xcb_connection_t* connection, xcb_window_t window, QPoint place) {

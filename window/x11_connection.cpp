@@ -13,6 +13,22 @@ xcb_connection_t* x11Connection() {
     return x11->connection();
 }
 
+std::optional<QPoint> placeOnScreen(xcb_connection_t* connection, xcb_window_t window) {
+    const std::unique_ptr<xcb_get_geometry_reply_t, FreeDeleter> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (!geometry) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, FreeDeleter> place(
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, window, geometry->root, 0, 0),
+            nullptr));
+    if (!place) {
+        return std::nullopt;
+    }
+    return QPoint(place->dst_x, place->dst_y);
+}
+
 xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
     const xcb_intern_atom_cookie_t cookie =
         xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());

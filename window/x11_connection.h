@@ -2,7 +2,9 @@
 
 #include <xcb/xcb.h>
 
+#include <QPoint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace quil::window {
@@ -15,6 +17,10 @@ struct FreeDeleter {
 // The application's X connection, nullptr on platforms other than X11 (the offscreen platform
 // answers as an X11 application too, with no connection).
 xcb_connection_t* x11Connection();
+
+// Where the window's upper-left corner is on the screen, asked of the X server: Qt learns of a
+// place that the window manager chose only when the manager reports it.
+std::optional<QPoint> placeOnScreen(xcb_connection_t* connection, xcb_window_t window);
 
 // The atom of the name, XCB_ATOM_NONE when the server gives none.
 xcb_atom_t atom(xcb_connection_t* connection, std::string_view name);

@@ -9,12 +9,15 @@
 #include <chrono>
 
 #include "app/instance/front_message.h"
+#include "app/instance/front_request.h"
 
 namespace quil::app {
 
 namespace {
 
-constexpr std::chrono::seconds kPatience{2};
+// A second start sends its line at once and gives up after kFrontRequestTimeout; a connection
+// still without a whole line by then holds a slot that a real request may need.
+constexpr std::chrono::milliseconds kPatience = kFrontRequestTimeout;
 
 }  // namespace
 

@@ -12,7 +12,8 @@ namespace quil::app {
 
 // One accepted connection on the front socket. It reads until a line is whole, reports a valid
 // request, and closes; a peer that sends anything else, more than a request can hold, ends before
-// the newline or stays silent past the patience is dropped without a word.
+// the newline or has not sent a whole line within a second start's own timeout (250 ms) is
+// dropped without a word.
 class FrontConnection : public QObject {
     Q_OBJECT
 

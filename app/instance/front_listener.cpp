@@ -3,15 +3,35 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "app/instance/front_connection.h"
 #include "app/instance/front_socket.h"
+#include "runtime/report_text.h"
 
 namespace quil::app {
+
+namespace {
+
+void reportNotListening(const std::string& path, int error) {
+    const std::string reason =
+        error == ENAMETOOLONG ? "the path is too long for a socket address" : std::strerror(error);
+    const std::string line =
+        "sevrondale-quilnorth: a second start cannot bring this window to the front: " +
+        runtime::reportText(path) + ": " + reason + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
+}  // namespace
 
 FrontListener::FrontListener(std::string socketPath, QObject* parent)
     : QObject(parent), socketPath_(std::move(socketPath)), socket_(listenAt(socketPath_)) {
     if (!socket_.valid()) {
+        if (!socketPath_.empty()) {
+            reportNotListening(socketPath_, errno);
+        }
         return;
     }
     notifier_ = new QSocketNotifier(socket_.get(), QSocketNotifier::Read, this);

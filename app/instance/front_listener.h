@@ -19,7 +19,8 @@ class FrontListener : public QObject {
   public:
     static constexpr qsizetype kMaxOpenConnections = 16;
 
-    // Only the holder of the single-instance lock may listen: see listenAt().
+    // Only the holder of the single-instance lock may listen: see listenAt(). Where it cannot,
+    // one line on stderr says so; an empty path listens nowhere, silently.
     explicit FrontListener(std::string socketPath, QObject* parent = nullptr);
     // Removes the socket.
     ~FrontListener() override;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 namespace quil::app {
@@ -17,6 +18,7 @@ constexpr int kBacklog = 8;
 std::optional<sockaddr_un> socketAddress(const std::string& path) {
     sockaddr_un address{};
     if (path.empty() || path.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
         return std::nullopt;
     }
     address.sun_family = AF_UNIX;
@@ -28,13 +30,20 @@ UniqueFd streamSocket() {
     return UniqueFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
 }
 
-// Clears the path for a new socket: true when nothing is there or an old socket was removed.
+// Clears the path for a new socket, removing whatever lies there: a link itself, never its
+// target. False, with errno set, when something stays.
 bool clearPath(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) {
         return errno == ENOENT;
     }
-    return S_ISSOCK(status.st_mode) && ::unlink(path.c_str()) == 0;
+    if (!S_ISDIR(status.st_mode)) {
+        return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    }
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    errno = error.value();
+    return !error;
 }
 
 bool fromSameUser(int fd) {
@@ -68,7 +77,9 @@ UniqueFd listenAt(const std::string& path) {
         ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address);
     ::umask(previous);
     if (bound != 0 || ::listen(fd.get(), kBacklog) != 0) {
-        return {};
+        const int error = errno;
+        fd.reset();
+        errno = error;
     }
     return fd;
 }

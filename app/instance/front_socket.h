@@ -12,9 +12,11 @@ namespace quil::app {
 // The socket's path in the runtime directory, "" when there is no runtime directory.
 std::string frontSocketPath(std::string_view runtimeDirectory);
 
-// A non-blocking listening socket at the path, readable and writable by its owner alone. Only the
-// holder of the single-instance lock may call it: a socket left at the path by an instance that
-// ended without removing it is replaced; anything else there is left alone and nothing listens.
+// A non-blocking listening socket at the path, readable and writable by its owner alone; an
+// invalid one, with errno set, when it cannot listen there (ENAMETOOLONG: the path does not fit
+// in a socket address). Only the holder of the single-instance lock may call it: the path is
+// its own, so whatever lies there (a socket an ended instance left, a file, a directory, a link)
+// is replaced, a link without following it.
 UniqueFd listenAt(const std::string& path);
 
 // The next waiting connection, non-blocking, or an invalid one when none waits. A connection from

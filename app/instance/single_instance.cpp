@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "runtime/report_text.h"
+
 namespace quil::app {
 
 namespace {
@@ -48,7 +50,7 @@ int openLockFile(int directory) {
 }
 
 // Starts that find a foreign entry replace it under a lock on the directory itself, so that no
-// start removes a lock file that another has just made and locked.
+// start removes a lock file that another has just made and locked. A normal start never takes it.
 bool lockDirectory(int directory) {
     using namespace std::chrono_literals;
     const auto giveUp = std::chrono::steady_clock::now() + 2s;
@@ -68,7 +70,7 @@ void reportCheckOff(const std::string& reason) {
 }
 
 std::string failure(const std::string& path, int error) {
-    return path + ": " + std::strerror(error);
+    return runtime::reportText(path) + ": " + std::strerror(error);
 }
 
 }  // namespace
@@ -79,30 +81,46 @@ SingleInstance::SingleInstance() {
         reportCheckOff("no runtime directory");
         return;
     }
-    const int directory =
-        ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (directory < 0 || !lockDirectory(directory)) {
+    const UniqueFd directory(
+        ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!directory.valid()) {
         reportCheckOff(failure(directory_, errno));
-    } else {
-        lockIn(directory);
+        return;
     }
-    if (directory >= 0) {
-        ::close(directory);  // also drops the directory's lock
+    const std::string path = directory_ + "/" + kLockName;
+    lock_.reset(openLockFile(directory.get()));
+    if (!lock_.valid() && isForeignEntry(errno)) {
+        if (!replaceForeignEntry(directory.get(), path)) {
+            return;
+        }
     }
+    if (!lock_.valid()) {
+        reportCheckOff(failure(path, errno));
+        return;
+    }
+    takeLock(path);
 }
 
-void SingleInstance::lockIn(int directory) {
-    const std::string path = directory_ + "/" + kLockName;
+// Under the directory's lock, the entry is looked at again: another start may have replaced it
+// meanwhile. False when the directory's lock could not be had (and the check is off).
+bool SingleInstance::replaceForeignEntry(int directory, const std::string& path) {
+    if (!lockDirectory(directory)) {
+        reportCheckOff(failure(directory_, errno));
+        return false;
+    }
     lock_.reset(openLockFile(directory));
     if (!lock_.valid() && isForeignEntry(errno)) {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
         lock_.reset(openLockFile(directory));
     }
-    if (!lock_.valid()) {
-        reportCheckOff(failure(path, errno));
-        return;
-    }
+    const int error = errno;
+    ::flock(directory, LOCK_UN);
+    errno = error;
+    return true;
+}
+
+void SingleInstance::takeLock(const std::string& path) {
     if (::flock(lock_.get(), LOCK_EX | LOCK_NB) == 0) {
         check_ = InstanceCheck::First;
     } else if (errno == EWOULDBLOCK) {

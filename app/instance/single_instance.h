@@ -27,7 +27,8 @@ class SingleInstance {
     const std::string& directory() const { return directory_; }
 
   private:
-    void lockIn(int directoryDescriptor);
+    bool replaceForeignEntry(int directoryDescriptor, const std::string& path);
+    void takeLock(const std::string& path);
 
     std::string directory_;
     UniqueFd lock_;

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +51,26 @@ class FrontListenerTest : public testing::Test {
         return QTest::qWaitFor([&] { return client.closedByPeer(); }, kPatienceMs);
     }
 
+    // As many connections as asked for that send nothing, fewer when the listener stops
+    // accepting. Its queue is short: it is let accept while the test connects.
+    std::vector<UnixClient> connectSilently(std::size_t count) const {
+        std::vector<UnixClient> clients;
+        const auto connectOne = [&] {
+            UnixClient client(path_);
+            const bool connected = client.connected();
+            if (connected) {
+                clients.push_back(std::move(client));
+            }
+            return connected;
+        };
+        while (clients.size() < count) {
+            if (!QTest::qWaitFor(connectOne, kPatienceMs)) {
+                break;
+            }
+        }
+        return clients;
+    }
+
     support::TempTree temp_;
     std::string path_;
     std::unique_ptr<FrontListener> listener_;
@@ -70,23 +92,61 @@ TEST_F(FrontListenerTest, RequestArrivesOverASocketOnlyItsOwnerCanUse) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path_)));
 }
 
-TEST_F(FrontListenerTest, TakesOverAStaleSocketButNoOtherFile) {
-    {
-        const UniqueFd stale = listenAt(path_);
-        ASSERT_TRUE(stale.valid());
-    }
-    ASSERT_TRUE(listen().listening()) << "a socket left behind blocks the listener";
-    EXPECT_TRUE(requestFront(path_, "after-crash"));
-    expectArrivals({"after-crash"});
-    listener_.reset();
+std::string textOf(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
-    std::ofstream(path_) << "kept";
-    EXPECT_FALSE(listen().listening());
-    listener_.reset();
-    std::ifstream kept(path_);
-    std::string text;
-    kept >> text;
-    EXPECT_EQ(text, "kept") << "a file that is not a socket was replaced";
+// Whatever lies at the socket's path is the leftover of an earlier instance: the lock's holder
+// replaces it, a link without following it.
+TEST_F(FrontListenerTest, ReplacesWhateverIsLeftAtItsPath) {
+    namespace fs = std::filesystem;
+    const fs::path precious = temp_.root() / "precious";
+    const fs::path preciousFolder = temp_.root() / "folder";
+    const fs::path nowhere = temp_.root() / "nowhere";
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> leave;
+    } leftovers[] = {
+        {"a stale socket", [](const fs::path& at) { ASSERT_TRUE(listenAt(at).valid()); }},
+        {"a regular file", [](const fs::path& at) { std::ofstream(at) << "left"; }},
+        {"a directory with files",
+         [](const fs::path& at) {
+             fs::create_directories(at / "inner");
+             std::ofstream(at / "inner" / "file") << "left";
+         }},
+        {"a link to a file", [&](const fs::path& at) { fs::create_symlink(precious, at); }},
+        {"a link to a directory",
+         [&](const fs::path& at) { fs::create_directory_symlink(preciousFolder, at); }},
+        {"a dangling link", [&](const fs::path& at) { fs::create_symlink(nowhere, at); }},
+    };
+    std::ofstream(precious) << "precious";
+    fs::create_directory(preciousFolder);
+    std::ofstream(preciousFolder / "kept") << "kept";
+    for (const auto& leftover : leftovers) {
+        SCOPED_TRACE(leftover.what);
+        ASSERT_NO_FATAL_FAILURE(leftover.leave(path_));
+        ASSERT_TRUE(listen().listening()) << "a leftover turns the listener off";
+        EXPECT_TRUE(requestFront(path_, "after-leftover"));
+        expectArrivals({"after-leftover"});
+        arrived_.clear();
+        listener_.reset();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path_)));
+        EXPECT_EQ(textOf(precious), "precious");
+        EXPECT_EQ(textOf(preciousFolder / "kept"), "kept");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+    }
+}
+
+// A socket address holds 108 bytes: a longer path listens nowhere, and says so.
+TEST_F(FrontListenerTest, PathTooLongForASocketAddressGivesOneLine) {
+    const std::string tooLong = temp_.root().string() + "/" + std::string(120, 'd') + ".socket";
+    testing::internal::CaptureStderr();
+    const FrontListener listener(tooLong);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(listener.listening());
+    EXPECT_EQ(said, "sevrondale-quilnorth: a second start cannot bring this window to the front: " +
+                        tooLong + ": the path is too long for a socket address\n");
 }
 
 TEST_F(FrontListenerTest, DropsWhatIsNoRequestAndKeepsListening) {
@@ -132,20 +192,29 @@ TEST_F(FrontListenerTest, SilentClientHoldsUpNoRequestAndIsClosedInTime) {
 
 TEST_F(FrontListenerTest, ConnectionsBeyondTheLimitAreClosedUnread) {
     listen();
-    std::vector<UnixClient> silent;
-    for (qsizetype i = 0; i <= FrontListener::kMaxOpenConnections; ++i) {
-        // The listener's queue is short: let it accept while the test connects.
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            UnixClient client(path_);
-            if (!client.connected()) {
-                return false;
-            }
-            silent.push_back(std::move(client));
-            return true;
-        }));
-    }
+    const std::vector<UnixClient> silent =
+        connectSilently(static_cast<std::size_t>(FrontListener::kMaxOpenConnections) + 1);
+    ASSERT_EQ(silent.size(), static_cast<std::size_t>(FrontListener::kMaxOpenConnections) + 1);
     EXPECT_TRUE(waitUntilClosed(silent.back()));
     EXPECT_FALSE(silent.front().closedByPeer());
+}
+
+// Silent connections that fill every slot hold a second start off only briefly: each is closed
+// once a second start would have given up on it.
+TEST_F(FrontListenerTest, SilentConnectionsFillingEverySlotLetARequestThroughSoon) {
+    listen();
+    const std::vector<UnixClient> silent =
+        connectSilently(static_cast<std::size_t>(FrontListener::kMaxOpenConnections));
+    ASSERT_EQ(silent.size(), static_cast<std::size_t>(FrontListener::kMaxOpenConnections));
+    QTest::qWait(50);  // every one accepted and holding its slot
+    // Second starts, one every 50 ms, as an impatient user makes them.
+    constexpr int kStarts = 20;
+    for (int start = 0; start < kStarts && arrived_.empty(); ++start) {
+        requestFront(path_, "through");
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(arrived_, std::vector<std::string>{"through"})
+        << "no request in a second got past the silent connections";
 }
 
 // Permissions keep other users away; the listener refuses them all the same when the socket is

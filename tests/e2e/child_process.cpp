@@ -25,12 +25,12 @@ int openLog(const std::string& path) {
 }
 
 // Runs in the child between fork and exec: async-signal-safe calls only.
-[[noreturn]] void becomeChild(char** argv, char** envp, int logFd, int inheritedFd) {
+[[noreturn]] void becomeChild(char** argv, char** envp, int logFd, int errFd, int inheritedFd) {
     // Also when the test process itself is killed, for instance by the CTest timeout.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int nullFd = ::open("/dev/null", O_RDONLY);
     if (nullFd < 0 || ::dup2(nullFd, STDIN_FILENO) < 0 || ::dup2(logFd, STDOUT_FILENO) < 0 ||
-        ::dup2(logFd, STDERR_FILENO) < 0) {
+        ::dup2(errFd, STDERR_FILENO) < 0) {
         ::_exit(126);
     }
     if (inheritedFd >= 0 && ::fcntl(inheritedFd, F_SETFD, 0) < 0) {
@@ -51,11 +51,24 @@ ChildProcess::ChildProcess(const SpawnRequest& request) {
     if (logFd < 0) {
         throw std::runtime_error("cannot open the log " + request.logPath);
     }
+    int errFd = logFd;
+    if (request.stderrWithoutReader) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) {
+            ::close(logFd);
+            throw std::runtime_error(std::string("pipe failed: ") + std::strerror(errno));
+        }
+        ::close(ends[0]);
+        errFd = ends[1];
+    }
     pid_ = ::fork();
     if (pid_ == 0) {
-        becomeChild(argvPointers.data(), envPointers.data(), logFd, request.inheritedFd);
+        becomeChild(argvPointers.data(), envPointers.data(), logFd, errFd, request.inheritedFd);
     }
     ::close(logFd);
+    if (errFd != logFd) {
+        ::close(errFd);
+    }
     if (pid_ < 0) {
         throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
     }

@@ -14,6 +14,7 @@ struct SpawnRequest {
     std::vector<std::string> environment;  // the child's whole environment, "NAME=value"
     std::string logPath;                   // stdout and stderr go here; empty: /dev/null
     int inheritedFd = -1;                  // a descriptor the child keeps under its number
+    bool stderrWithoutReader = false;      // stderr: a pipe whose reading end is already closed
 };
 
 // A process started by a test. It is ended by its pid and reaped at the latest when the object

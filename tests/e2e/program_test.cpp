@@ -104,8 +104,9 @@ ChildProcess& ProgramTest::launch(const std::string& locale) {
         argv.insert(argv.begin(),
                     {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"});
     }
-    programs_.push_back(
-        std::make_unique<ChildProcess>(SpawnRequest{argv, programEnvironment(locale), log}));
+    SpawnRequest request{argv, programEnvironment(locale), log};
+    request.stderrWithoutReader = stderrWithoutReader_;
+    programs_.push_back(std::make_unique<ChildProcess>(request));
     return *programs_.back();
 }
 

@@ -55,6 +55,9 @@ class ProgramTest : public testing::Test {
     void runUnprivileged();
     // Sets a variable of the environment of every later start, over the one it would have.
     void setProgramVariable(const std::string& name, const std::string& value);
+    // Every later start writes its stderr into a pipe whose reader has gone, as after a closed
+    // terminal: each report there fails.
+    void leaveStderrWithoutReader() { stderrWithoutReader_ = true; }
     // What the start wrote on stdout and stderr so far.
     std::string outputOf(const ChildProcess& program) const;
 
@@ -79,6 +82,7 @@ class ProgramTest : public testing::Test {
     std::vector<std::unique_ptr<ChildProcess>> programs_;
     std::vector<std::string> variables_;  // "NAME=value"
     bool unprivileged_ = false;
+    bool stderrWithoutReader_ = false;
 };
 
 }  // namespace quil::e2e

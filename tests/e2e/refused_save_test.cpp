@@ -61,6 +61,12 @@ class SaveFaultTest : public ProgramTest {
         }
     }
 
+    // After runUnprivileged(): the program may read the state directory but write nothing there.
+    void closeTheStateDirectory() const {
+        std::filesystem::permissions(
+            stateDir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+
     // Makes the calls the fault names fail in the running program from now on.
     void inject(const ChildProcess& program, const std::string& fault) {
         const auto log = workDir() / "strace.log";
@@ -119,8 +125,7 @@ class RefusedSaveTest : public SaveFaultTest, public testing::WithParamInterface
             std::filesystem::permissions(positionFile(), std::filesystem::perms::owner_read);
         }
         if (place == Place::ReadOnlyDirectory) {
-            std::filesystem::permissions(stateDir(), std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::owner_exec);
+            closeTheStateDirectory();
         }
         return target;
     }
@@ -167,6 +172,29 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedSave{"FullDiskForANewFile", Place::Nothing, "pwrite64:error=ENOSPC"},
                     RefusedSave{"FailingFlushOfANewFile", Place::Nothing, "fdatasync:error=EIO"}),
     [](const testing::TestParamInfo<RefusedSave>& info) { return std::string(info.param.name); });
+
+// The report of a failed save goes to a stderr whose reader has gone: it fails, and the program
+// still ends well.
+TEST_F(SaveFaultTest, FailedSaveReportedIntoAPipeWithoutReaderEndsWell) {
+    runUnprivileged();
+    closeTheStateDirectory();
+    leaveStderrWithoutReader();
+    ChildProcess& program = launch();
+    moveAndEnd(program);
+    EXPECT_FALSE(readBytes(positionFile()));
+}
+
+// A state directory whose name holds a newline: the report stays one line.
+TEST_F(SaveFaultTest, ReportOfAPathWithANewlineStaysOneLine) {
+    runUnprivileged();
+    closeTheStateDirectory();
+    setProgramVariable("XDG_STATE_HOME", (stateDir() / "two\nlines").string());
+    ChildProcess& program = launch();
+    moveAndEnd(program);
+    EXPECT_EQ(outputOf(program),
+              "sevrondale-quilnorth: the window's place was not kept: " + stateDir().string() +
+                  "/two\\nlines/quilnorth.dat: Permission denied\n");
+}
 
 // The place goes to the disk in one write: a failure of any later write cannot split it.
 TEST_F(SaveFaultTest, PlaceIsWrittenWholeAtOnce) {

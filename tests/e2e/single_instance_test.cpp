@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 
 #include "program_test.h"
 #include "root_event_log.h"
+#include "tests/support/unix_client.h"
 #include "wait_until.h"
 
 namespace quil::e2e {
@@ -21,6 +24,23 @@ class SingleInstanceTest : public ProgramTest {
     std::vector<std::string> calculatorWindows() const {
         return visibleWindows(x(), {"--classname", "^sevrondale-quilnorth$"});
     }
+
+    // Starts the calculator twice: the second start ends with status 0 and the first keeps the
+    // only window. Gives the first start, nothing when it shows no window.
+    ChildProcess* startTwice() {
+        ChildProcess& first = launch();
+        const std::string window = waitForWindow(first);
+        if (window.empty()) {
+            return nullptr;
+        }
+        second_ = &launch();
+        EXPECT_EQ(describeExit(second_->waitForExit(kPatience)), "exit 0");
+        EXPECT_EQ(calculatorWindows(), std::vector<std::string>{window});
+        EXPECT_TRUE(first.running());
+        return &first;
+    }
+
+    ChildProcess* second_ = nullptr;  // the second start of startTwice()
 };
 
 TEST_F(SingleInstanceTest, SecondStartEndsAtOnceWithoutAWindow) {
@@ -113,9 +133,10 @@ const Leftover kLeftovers[] = {
          writeText(lock, "1\n");
          std::filesystem::permissions(lock, std::filesystem::perms::none);
      }},
+    // Into a directory the user may write, where an open through the link would make the file.
     {"DanglingLink",
-     [](const auto& lock, const auto& work) {
-         std::filesystem::create_symlink(work / "nowhere", lock);
+     [](const auto& lock, const auto&) {
+         std::filesystem::create_symlink(lock.parent_path() / "nowhere", lock);
      }},
     {"LinkToAFile",
      [](const auto& lock, const auto& work) {
@@ -131,26 +152,112 @@ const Leftover kLeftovers[] = {
 
 class LeftoverLockTest : public SingleInstanceTest, public testing::WithParamInterface<Leftover> {};
 
+std::filesystem::perms permissionsOf(const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions();
+}
+
+// The lock is never taken through a link: a link's target keeps its bytes and its mode (an
+// open through the link would set 0600), a dangling link's target is never made, and the
+// lock's path ends up a regular file of its own.
 TEST_P(LeftoverLockTest, StartGetsItsWindowAndASecondStartStillEnds) {
     writeText(workDir() / "precious", "precious\n");
-    GetParam().make(runtimeDir() / "sevrondale-quilnorth.lock", workDir());
+    std::filesystem::permissions(workDir() / "precious", std::filesystem::perms(0644));
+    const auto lock = runtimeDir() / "sevrondale-quilnorth.lock";
+    GetParam().make(lock, workDir());
     runUnprivileged();
 
-    ChildProcess& first = launch();
-    const std::string window = waitForWindow(first);
-    ASSERT_FALSE(window.empty());
-    ChildProcess& second = launch();
-    EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
-    EXPECT_EQ(calculatorWindows(), std::vector<std::string>{window});
-    EXPECT_TRUE(first.running());
+    ASSERT_TRUE(startTwice());
     std::ifstream precious(workDir() / "precious");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "precious\n");
+    EXPECT_EQ(permissionsOf(workDir() / "precious"), std::filesystem::perms(0644));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(runtimeDir() / "nowhere")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lock)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, LeftoverLockTest, testing::ValuesIn(kLeftovers),
                          [](const testing::TestParamInfo<Leftover>& info) {
                              return std::string(info.param.name);
                          });
+
+struct OpenDescriptor {
+    int fd = -1;
+    ~OpenDescriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+// Whoever holds a lock on the runtime directory itself (any program of the user may) holds up
+// no start: the directory is locked only while a foreign entry at the lock's path is replaced.
+TEST_F(SingleInstanceTest, LockHeldOnTheRuntimeDirectoryLeavesTheCheckOn) {
+    const OpenDescriptor directory{::open(runtimeDir().c_str(), O_RDONLY | O_DIRECTORY)};
+    ASSERT_EQ(::flock(directory.fd, LOCK_EX), 0);
+
+    ChildProcess* first = startTwice();
+    ASSERT_TRUE(first);
+    for (ChildProcess* start : {first, second_}) {
+        EXPECT_EQ(outputOf(*start).find("single-instance check is off"), std::string::npos)
+            << outputOf(*start);
+    }
+}
+
+// The same leftovers at the socket's path: the lock's holder replaces them and listens there,
+// without following a link.
+class LeftoverSocketTest : public SingleInstanceTest,
+                           public testing::WithParamInterface<Leftover> {};
+
+TEST_P(LeftoverSocketTest, FirstStartListensInItsPlace) {
+    writeText(workDir() / "precious", "precious\n");
+    const auto socket = runtimeDir() / "sevrondale-quilnorth.socket";
+    GetParam().make(socket, workDir());
+    runUnprivileged();
+
+    ChildProcess& first = launch();
+    ASSERT_FALSE(waitForWindow(first).empty());
+    EXPECT_TRUE(waitUntil([&] { return support::UnixClient(socket.string()).connected(); }))
+        << "nothing listens at the socket's path";
+    EXPECT_TRUE(std::filesystem::is_socket(std::filesystem::symlink_status(socket)));
+    std::ifstream precious(workDir() / "precious");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "precious\n");
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(runtimeDir() / "nowhere")));
+    EXPECT_EQ(outputOf(first), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, LeftoverSocketTest, testing::ValuesIn(kLeftovers),
+                         [](const testing::TestParamInfo<Leftover>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Qt warns of a runtime directory that others may read; with stderr on a pipe whose reader has
+// gone, the warning fails and the window comes up all the same.
+TEST_F(SingleInstanceTest, WarningIntoAPipeWithoutReaderLeavesTheStartGoing) {
+    std::filesystem::permissions(runtimeDir(), std::filesystem::perms(0755));
+    leaveStderrWithoutReader();
+    ChildProcess& program = launch();
+    ASSERT_FALSE(waitForWindow(program).empty()) << describeExit(program.waitForExit({}));
+    program.stop();
+    EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 0");
+}
+
+// A socket address holds 108 bytes: in a runtime directory with a longer path the lock still
+// works, and one line says that a second start cannot bring the window to the front.
+TEST_F(SingleInstanceTest, RuntimeDirectoryTooLongForASocketSaysSoAndKeepsTheLock) {
+    const auto deep = runtimeDir() / std::string(110, 'r');
+    std::filesystem::create_directory(deep);
+    std::filesystem::permissions(deep, std::filesystem::perms::owner_all);
+    setProgramVariable("XDG_RUNTIME_DIR", deep.string());
+
+    ChildProcess* first = startTwice();
+    ASSERT_TRUE(first);
+    const std::string line =
+        "sevrondale-quilnorth: a second start cannot bring this window to the front: " +
+        (deep / "sevrondale-quilnorth.socket").string() +
+        ": the path is too long for a socket address\n";
+    EXPECT_TRUE(waitUntil([&] { return outputOf(*first) == line; })) << outputOf(*first);
+}
 
 // Neither the runtime directory nor the temporary directory behind it can be had: the start
 // runs unchecked and says so once.

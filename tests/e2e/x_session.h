@@ -29,6 +29,9 @@ class XSession {
     // manager needs, for X clients.
     std::vector<std::string> environment() const;
     ToolResult run(const std::vector<std::string>& argv) const;
+    // SIGSTOP holds the window manager, so that no new window is placed or mapped; SIGCONT lets
+    // it go on.
+    void signalWindowManager(int signalNumber) const { windowManager_->signal(signalNumber); }
 
   private:
     void startServer();

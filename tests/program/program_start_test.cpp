@@ -35,14 +35,16 @@ int linesIn(const std::string& text) {
 }
 
 // The program started without any display, with a home, runtime and state directory of its own.
+// Its stdout goes to a file, or where stdoutTo, a shell redirection target, says ("&-": closed).
 class ProgramStartTest : public testing::Test {
   protected:
     Outcome start(const std::vector<std::string>& arguments,
                   const std::vector<std::string>& environment = {},
-                  const fs::path& program = QUIL_PROGRAM_PATH) const {
+                  const fs::path& program = QUIL_PROGRAM_PATH,
+                  const std::string& stdoutTo = "\"$QUIL_OUT\"") const {
         const fs::path out = tree_.root() / "stdout";
         // The tool runner keeps stdout only: the shell swaps the two.
-        std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1 >\"$QUIL_OUT\"",
+        std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1 >" + stdoutTo,
                                          program.string()};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         std::vector<std::string> env = {"PATH=/usr/bin:/bin",
@@ -103,6 +105,28 @@ TEST_F(ProgramStartTest, HelpAndVersionAnswerWithoutDisplayLockOrPositionFile) {
     EXPECT_EQ(linesIn(version.out), 1) << version.out;
 }
 
+// As GNU programs do: an answer that cannot be written is no success.
+TEST_F(ProgramStartTest, HelpOrVersionIntoAFullOrClosedOutputFailsWithOneLine) {
+    const struct {
+        const char* what;
+        std::string argument;
+        std::string stdoutTo;
+        std::string reason;
+    } cases[] = {
+        {"help into a full disk", "--help", "/dev/full", "No space left on device"},
+        {"version into a full disk", "--version", "/dev/full", "No space left on device"},
+        {"help into a closed output", "--help", "&-", "Bad file descriptor"},
+        {"version into a closed output", "-v", "&-", "Bad file descriptor"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Outcome outcome = start({test.argument}, {}, QUIL_PROGRAM_PATH, test.stdoutTo);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.err, "sevrondale-quilnorth: write error: " + test.reason + "\n");
+        EXPECT_TRUE(userDirectoriesUntouched());
+    }
+}
+
 TEST_F(ProgramStartTest, RefusedCommandLineGivesOneLineAndTheUsageWithStatus2) {
     const struct {
         std::vector<std::string> arguments;
@@ -110,6 +134,7 @@ TEST_F(ProgramStartTest, RefusedCommandLineGivesOneLineAndTheUsageWithStatus2) {
     } cases[] = {
         {{"--frobnicate"}, "sevrondale-quilnorth: unknown option '--frobnicate'\n"},
         {{"-platform", "offscreen", "7"}, "sevrondale-quilnorth: unexpected argument '7'\n"},
+        {{"--two\nlines"}, "sevrondale-quilnorth: unknown option '--two\\nlines'\n"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.arguments.back());
@@ -137,6 +162,10 @@ TEST_F(ProgramStartTest, NoDisplayGivesOneClearLineAndStatus1) {
          {"-display", ":4093"},
          {},
          "no X server answers at display :4093"},
+        {"-display naming a display with a newline",
+         {"-display", ":4093\nx"},
+         {},
+         "no X server answers at display :4093\\nx"},
         {"Wayland session without a compositor",
          {},
          {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=quil-nowhere"},

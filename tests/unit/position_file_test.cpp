@@ -208,6 +208,9 @@ TEST(SaveFailureLineTest, NamesTheFileAndTheReason) {
     EXPECT_EQ(saveFailureLine("/s/quilnorth.dat", {EACCES}),
               "sevrondale-quilnorth: the window's place was not kept: /s/quilnorth.dat: "
               "Permission denied\n");
+    EXPECT_EQ(saveFailureLine("/s\n/quilnorth.dat", {EACCES}),
+              "sevrondale-quilnorth: the window's place was not kept: /s\\n/quilnorth.dat: "
+              "Permission denied\n");
     EXPECT_EQ(saveFailureLine("", {ENOENT}),
               "sevrondale-quilnorth: the window's place was not kept: no state directory (no "
               "XDG_STATE_HOME, no home)\n");

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QPoint>
+#include <optional>
+
+namespace quil::window {
+
+// Watches what the X server says of one top-level window, before Qt handles it:
+// windowConfigured() for every configure notice (the window manager has placed it, or a move
+// took effect), windowDestroyed() when the window is gone, as when another client destroys it.
+// Only under X11.
+class NativeWindowWatch : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+
+  public:
+    NativeWindowWatch(quintptr window, QObject* parent);
+    ~NativeWindowWatch() override;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+    // Where the window's upper-left corner is on the screen, asked of the X server; nothing
+    // while the window is not mapped (or is gone).
+    std::optional<QPoint> placeWhenMapped() const;
+
+  signals:
+    void windowConfigured();
+    void windowDestroyed();
+
+  private:
+    quintptr window_;
+};
+
+}  // namespace quil::window
