@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include "window/close_picture.h"
 #include "window/come_to_front.h"
 #include "window/display.h"
+#include "window/display_shortcuts.h"
 #include "window/drag.h"
 #include "window/form_layout.h"
 #include "window/key_button.h"
@@ -30,6 +32,17 @@
 #include "window/text_box.h"
 
 namespace quil::window {
+
+namespace {
+
+// The engine's messages that read in the user's language; the division by zero's is the same in
+// every language.
+[[maybe_unused]] constexpr const char* kTranslatedMessages[] = {
+    QT_TRANSLATE_NOOP("Messages", "Overflow"),
+    QT_TRANSLATE_NOOP("Messages", "Invalid operation"),
+};
+
+}  // namespace
 
 Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
@@ -73,6 +86,7 @@ void Form1::bindControls() {
                 [this, &layout] { runKey(layout); });
     }
     connect(controls_.text1, &TextBox::clicked, this, &Form1::focusStep);
+    new DisplayShortcuts(*controls_.text1, *controls_.text2);
     connect(controls_.zam, &ClosePicture::released, this, &QWidget::close);
     for (QWidget* handle : dragHandles()) {
         handle->installEventFilter(this);
@@ -109,7 +123,7 @@ void Form1::showMessage(std::string_view text) {
     QMessageBox box(this);
     box.setWindowTitle(QString::fromLatin1(kTitle));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    box.setText(QCoreApplication::translate("Messages", std::string(text).c_str()));
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
