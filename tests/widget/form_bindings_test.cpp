@@ -6,10 +6,12 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "form_fixture.h"
 #include "position/position_file.h"
+#include "program_language.h"
 
 namespace quil::window::test {
 namespace {
@@ -143,6 +145,60 @@ TEST_F(FormBindingsTest, DivisionByZeroShowsItsMessageAndKeepsTheFocus) {
     EXPECT_EQ(seen.displayMeanwhile, "0");
     EXPECT_EQ(display(), "");
     EXPECT_EQ(focusName(), "Command9");
+}
+
+// The division by zero's message is the same in every language; the others follow the catalogue.
+TEST_F(FormBindingsTest, MessagesReadInTheProgramsLanguage) {
+    // 310 nines read as infinity, the next calculation with it fails.
+    const std::vector<const char*> infinity(310, "Command1_9");
+    const struct {
+        const char* what;
+        const char* locale;
+        std::vector<const char*> before;
+        std::vector<const char*> keys;
+        const char* message;
+    } cases[] = {
+        {"overflow", "en", infinity, {"Command3_4", "Command1_1", "Command9"}, "Overflow"},
+        {"invalid operation",
+         "en",
+         infinity,
+         {"Command3_2", "Command1_0", "Command9"},
+         "Invalid operation"},
+        {"division by zero",
+         "en",
+         {},
+         {"Command1_5", "Command3_1", "Command1_0", "Command9"},
+         "Dzielenie przez zero."},
+        {"overflow", "pl_PL", infinity, {"Command3_4", "Command1_1", "Command9"}, "Przepełnienie"},
+        {"invalid operation",
+         "pl_PL",
+         infinity,
+         {"Command3_2", "Command1_0", "Command9"},
+         "Nieprawidłowa operacja"},
+        {"division by zero",
+         "pl_PL",
+         {},
+         {"Command1_5", "Command3_1", "Command1_0", "Command9"},
+         "Dzielenie przez zero."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.what);
+        const ProgramLanguage language(c.locale);
+        ASSERT_TRUE(language.ready());
+        click("Command7");
+        for (const char* key : c.before) {
+            click(key);
+        }
+        QString seen;
+        const OnMessageBox answer([&](QMessageBox& box) {
+            seen = box.text();
+            box.accept();
+        });
+        for (const char* key : c.keys) {
+            click(key);
+        }
+        EXPECT_EQ(seen, QString::fromUtf8(c.message));
+    }
 }
 
 TEST_F(FormBindingsTest, ClosingWhileAMessageIsUpEndsTheMessageAndSavesThePosition) {

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include "translations/program_translations.h"
+
+namespace quil::translations::test {
+namespace {
+
+const QString kCatalogues = QStringLiteral(QUIL_CATALOGUE_DIR);
+
+QString translated(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text);
+}
+
+TEST(ProgramTranslationsTest, ThePolishCatalogueLoadsForPolishLocalesOnly) {
+    const struct {
+        const char* locale;
+        const char* translation;  // nullptr: no catalogue is loaded
+    } cases[] = {
+        {"pl_PL", "Dzielenie"}, {"pl", "Dzielenie"}, {"en_US", nullptr},
+        {"de_DE", nullptr},     {"C", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QTranslator* translator = installProgramTranslations(
+            *QCoreApplication::instance(), QLocale(QString::fromLatin1(c.locale)), kCatalogues);
+        EXPECT_EQ(translator != nullptr, c.translation != nullptr);
+        EXPECT_EQ(translated("Keys", "Divide"), c.translation ? c.translation : "Divide");
+        delete translator;
+        EXPECT_EQ(translated("Keys", "Divide"), "Divide");
+    }
+}
+
+TEST(ProgramTranslationsTest, WithoutTheCatalogueNothingIsInstalled) {
+    const QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    EXPECT_EQ(installProgramTranslations(*QCoreApplication::instance(),
+                                         QLocale(QStringLiteral("pl_PL")), empty.path()),
+              nullptr);
+    EXPECT_EQ(translated("Keys", "Divide"), "Divide");
+}
+
+TEST(ProgramTranslationsTest, FilledInPutsTheValueInPlaceOfItsMark) {
+    EXPECT_EQ(filledIn("nieznana opcja „%1”", "--x"), "nieznana opcja „--x”");
+    EXPECT_EQ(filledIn("no mark", "--x"), "no mark");
+}
+
+// lupdate run over the sources finds nothing new, nothing gone and nothing left untranslated in
+// any catalogue of the repository.
+TEST(ProgramTranslationsTest, EveryCatalogueCoversEveryTextOfTheSources) {
+    const QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    for (const char* name : {"sevrondale-quilnorth_pl.ts"}) {
+        SCOPED_TRACE(name);
+        const QString source = QStringLiteral(QUIL_SOURCE_DIR "/translations/") + name;
+        const QString copy = work.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(QFile::copy(source, copy));
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(QUIL_LUPDATE),
+                      {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                       QStringLiteral("none"), QStringLiteral(QUIL_SOURCE_DIR "/app"),
+                       QStringLiteral(QUIL_SOURCE_DIR "/window"), QStringLiteral("-ts"), copy});
+        ASSERT_TRUE(lupdate.waitForFinished(60000));
+        ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
+        QFile before(source);
+        QFile after(copy);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
+        const QByteArray updated = after.readAll();
+        EXPECT_EQ(updated.toStdString(), before.readAll().toStdString());
+        EXPECT_FALSE(updated.contains("type=\"unfinished\""));
+    }
+}
+
+}  // namespace
+}  // namespace quil::translations::test
