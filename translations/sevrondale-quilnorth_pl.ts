@@ -87,6 +87,17 @@ Więcej mówi %1(1).
     </message>
 </context>
 <context>
+    <name>Form1</name>
+    <message>
+        <source>sevrondale-quilnorth: the window&apos;s place was not kept: </source>
+        <translation>sevrondale-quilnorth: nie zachowano położenia okna: </translation>
+    </message>
+    <message>
+        <source>no state directory (no XDG_STATE_HOME, no home)</source>
+        <translation>brak katalogu stanu (brak XDG_STATE_HOME i katalogu domowego)</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Backspace</source>

@@ -42,6 +42,18 @@ namespace {
     QT_TRANSLATE_NOOP("Messages", "Invalid operation"),
 };
 
+// The line on stderr for a failed save, in the user's language.
+std::string saveFailureReport(const std::string& path, position::SaveResult saved) {
+    const std::string notKept =
+        QCoreApplication::translate("Form1",
+                                    "sevrondale-quilnorth: the window's place was not kept: ")
+            .toStdString();
+    const std::string noStateDirectory =
+        QCoreApplication::translate("Form1", "no state directory (no XDG_STATE_HOME, no home)")
+            .toStdString();
+    return position::saveFailureLine(path, saved, {notKept, noStateDirectory});
+}
+
 }  // namespace
 
 Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* parent)
@@ -176,7 +188,7 @@ void Form1::saveLastPlace() {
 void Form1::writePosition(float left, float top) {
     placeUnsaved_ = false;
     if (const auto saved = position::savePosition(positionPath_, left, top); !saved) {
-        std::fputs(position::saveFailureLine(positionPath_, saved).c_str(), stderr);
+        std::fputs(saveFailureReport(positionPath_, saved).c_str(), stderr);
     }
 }
 
