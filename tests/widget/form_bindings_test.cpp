@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,55 +150,42 @@ TEST_F(FormBindingsTest, DivisionByZeroShowsItsMessageAndKeepsTheFocus) {
 
 // The division by zero's message is the same in every language; the others follow the catalogue.
 TEST_F(FormBindingsTest, MessagesReadInTheProgramsLanguage) {
-    // 310 nines read as infinity, the next calculation with it fails.
+    // 310 nines read as infinity, and the next calculation with it fails.
     const std::vector<const char*> infinity(310, "Command1_9");
     const struct {
         const char* what;
-        const char* locale;
-        std::vector<const char*> before;
         std::vector<const char*> keys;
-        const char* message;
-    } cases[] = {
-        {"overflow", "en", infinity, {"Command3_4", "Command1_1", "Command9"}, "Overflow"},
-        {"invalid operation",
-         "en",
-         infinity,
-         {"Command3_2", "Command1_0", "Command9"},
-         "Invalid operation"},
-        {"division by zero",
-         "en",
-         {},
-         {"Command1_5", "Command3_1", "Command1_0", "Command9"},
-         "Dzielenie przez zero."},
-        {"overflow", "pl_PL", infinity, {"Command3_4", "Command1_1", "Command9"}, "Przepełnienie"},
-        {"invalid operation",
-         "pl_PL",
-         infinity,
-         {"Command3_2", "Command1_0", "Command9"},
-         "Nieprawidłowa operacja"},
-        {"division by zero",
-         "pl_PL",
-         {},
-         {"Command1_5", "Command3_1", "Command1_0", "Command9"},
-         "Dzielenie przez zero."},
+    } failures[] = {
+        {"overflow", {"Command3_4", "Command1_1", "Command9"}},
+        {"invalid operation", {"Command3_2", "Command1_0", "Command9"}},
+        {"division by zero", {"Command7", "Command1_5", "Command3_1", "Command1_0", "Command9"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.locale) + " " + c.what);
-        const ProgramLanguage language(c.locale);
-        ASSERT_TRUE(language.ready());
-        click("Command7");
-        for (const char* key : c.before) {
-            click(key);
+    const struct {
+        const char* locale;
+        std::array<const char*, 3> messages;  // in the order of the failures
+    } languages[] = {
+        {"en", {"Overflow", "Invalid operation", "Dzielenie przez zero."}},
+        {"pl_PL", {"Przepełnienie", "Nieprawidłowa operacja", "Dzielenie przez zero."}},
+    };
+    for (const auto& language : languages) {
+        const ProgramLanguage installed(language.locale);
+        ASSERT_TRUE(installed.ready());
+        for (std::size_t at = 0; at < std::size(failures); ++at) {
+            SCOPED_TRACE(std::string(language.locale) + " " + failures[at].what);
+            click("Command7");
+            for (const char* key : infinity) {
+                click(key);
+            }
+            QString seen;
+            const OnMessageBox answer([&](QMessageBox& box) {
+                seen = box.text();
+                box.accept();
+            });
+            for (const char* key : failures[at].keys) {
+                click(key);
+            }
+            EXPECT_EQ(seen, QString::fromUtf8(language.messages[at]));
         }
-        QString seen;
-        const OnMessageBox answer([&](QMessageBox& box) {
-            seen = box.text();
-            box.accept();
-        });
-        for (const char* key : c.keys) {
-            click(key);
-        }
-        EXPECT_EQ(seen, QString::fromUtf8(c.message));
     }
 }
 
