@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
@@ -56,10 +57,13 @@ TEST(ProgramTranslationsTest, FilledInPutsTheValueInPlaceOfItsMark) {
 TEST(ProgramTranslationsTest, EveryCatalogueCoversEveryTextOfTheSources) {
     const QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
-    for (const char* name : {"sevrondale-quilnorth_pl.ts"}) {
-        SCOPED_TRACE(name);
-        const QString source = QStringLiteral(QUIL_SOURCE_DIR "/translations/") + name;
-        const QString copy = work.filePath(QString::fromLatin1(name));
+    const QDir sources(QStringLiteral(QUIL_SOURCE_DIR "/translations"));
+    const QStringList catalogues = sources.entryList({QStringLiteral("*.ts")}, QDir::Files);
+    ASSERT_FALSE(catalogues.isEmpty());
+    for (const QString& name : catalogues) {
+        SCOPED_TRACE(name.toStdString());
+        const QString source = sources.filePath(name);
+        const QString copy = work.filePath(name);
         ASSERT_TRUE(QFile::copy(source, copy));
         QProcess lupdate;
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
