@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <string>
 
 #include "translations/program_translations.h"
 
@@ -52,6 +54,17 @@ TEST(ProgramTranslationsTest, FilledInPutsTheValueInPlaceOfItsMark) {
     EXPECT_EQ(filledIn("no mark", "--x"), "no mark");
 }
 
+// The sources of the messages in a .ts file that have no translation, one a line.
+std::string untranslated(const QString& catalogue) {
+    static const QRegularExpression unfinished(
+        QStringLiteral("<source>([^<]*)</source>\\s*<translation type=\"unfinished\">"));
+    std::string sources;
+    for (const QRegularExpressionMatch& match : unfinished.globalMatch(catalogue)) {
+        sources += match.captured(1).toStdString() + "\n";
+    }
+    return sources;
+}
+
 // lupdate run over the sources finds nothing new, nothing gone and nothing left untranslated in
 // any catalogue of the repository.
 TEST(ProgramTranslationsTest, EveryCatalogueCoversEveryTextOfTheSources) {
@@ -65,6 +78,8 @@ TEST(ProgramTranslationsTest, EveryCatalogueCoversEveryTextOfTheSources) {
         const QString source = sources.filePath(name);
         const QString copy = work.filePath(name);
         ASSERT_TRUE(QFile::copy(source, copy));
+        // A source tree may be read-only; lupdate writes the copy.
+        ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
         QProcess lupdate;
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
         lupdate.start(QStringLiteral(QUIL_LUPDATE),
@@ -76,9 +91,11 @@ TEST(ProgramTranslationsTest, EveryCatalogueCoversEveryTextOfTheSources) {
         QFile before(source);
         QFile after(copy);
         ASSERT_TRUE(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
-        const QByteArray updated = after.readAll();
-        EXPECT_EQ(updated.toStdString(), before.readAll().toStdString());
-        EXPECT_FALSE(updated.contains("type=\"unfinished\""));
+        const QString updated = QString::fromUtf8(after.readAll());
+        EXPECT_TRUE(updated == QString::fromUtf8(before.readAll()))
+            << "the sources have texts the catalogue lacks or it has texts they lost: build the "
+               "target quil_translations_lupdate";
+        EXPECT_EQ(untranslated(updated), "");
     }
 }
 
