@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "runtime/report_text.h"
+#include "translations/program_translations.h"
 
 namespace quil::app {
 
@@ -83,7 +84,9 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
             return {CommandAction::ShowVersion, {}};
         }
         if (!argument.starts_with('-') || argument == "-" || argument == "--") {
-            return refused("unexpected argument '" + runtime::reportText(argument) + "'");
+            return refused(translations::filledIn(
+                translations::translate("CommandLine", "unexpected argument '%1'"),
+                runtime::reportText(argument)));
         }
         const std::string_view option = withOneDash(argument);
         const std::string_view name = option.substr(0, option.find('='));
@@ -93,28 +96,37 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
                 ++at;
             }
         } else if (!isOneOf(option, kQtFlags)) {
-            return refused("unknown option '" + runtime::reportText(argument) + "'");
+            return refused(translations::filledIn(
+                translations::translate("CommandLine", "unknown option '%1'"),
+                runtime::reportText(argument)));
         }
     }
     return {};
 }
 
 std::string usageText() {
-    return "Usage: " + std::string(kProgram) + " [--help] [--version] [Qt options]\n";
+    return translations::filledIn(
+        translations::translate("CommandLine", "Usage: %1 [--help] [--version] [Qt options]\n"),
+        kProgram);
 }
 
 std::string helpText() {
     return usageText() +
-           "A small, exact desktop calculator: one fixed window with a display and eighteen keys.\n"
-           "\n"
-           "  -h, --help     show this help and exit\n"
-           "  -v, --version  show the version and exit\n"
-           "\n"
-           "Qt's own options, such as -platform NAME or -display DISPLAY, are passed to Qt.\n"
-           "The window's position is kept in $XDG_STATE_HOME/quilnorth.dat\n"
-           "(~/.local/state/quilnorth.dat when XDG_STATE_HOME is not set).\n"
-           "See " +
-           std::string(kProgram) + "(1) for more.\n";
+           translations::filledIn(
+               translations::translate(
+                   "CommandLine",
+                   "A small, exact desktop calculator: one fixed window with a display and "
+                   "eighteen keys.\n"
+                   "\n"
+                   "  -h, --help     show this help and exit\n"
+                   "  -v, --version  show the version and exit\n"
+                   "\n"
+                   "Qt's own options, such as -platform NAME or -display DISPLAY, are passed "
+                   "to Qt.\n"
+                   "The window's position is kept in $XDG_STATE_HOME/quilnorth.dat\n"
+                   "(~/.local/state/quilnorth.dat when XDG_STATE_HOME is not set).\n"
+                   "See %1(1) for more.\n"),
+               kProgram);
 }
 
 std::string versionText() {

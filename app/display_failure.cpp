@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/report_text.h"
+#include "translations/program_translations.h"
 
 namespace quil::app {
 
@@ -15,9 +16,13 @@ std::string missingPluginReason(std::string_view message) {
     message.remove_prefix(message.find(kMissingPlugin) + kMissingPlugin.size());
     const std::string_view plugin = message.substr(0, message.find('"'));
     if (plugin.starts_with("wayland")) {
-        return "Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)";
+        return translations::translate(
+            "DisplayFailure",
+            "Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)");
     }
-    return "Qt has no platform plugin \"" + runtime::reportText(plugin) + "\"";
+    return translations::filledIn(
+        translations::translate("DisplayFailure", "Qt has no platform plugin \"%1\""),
+        runtime::reportText(plugin));
 }
 
 constexpr std::string_view kNoX11 = "could not connect to display";
@@ -27,14 +32,18 @@ std::string x11Reason(std::string_view message) {
     message.remove_prefix(message.find(kNoX11) + kNoX11.size());
     const auto start = message.find_first_not_of(' ');
     if (start == std::string_view::npos) {
-        return "DISPLAY is not set";
+        return translations::translate("DisplayFailure", "DISPLAY is not set");
     }
-    return "no X server answers at display " + runtime::reportText(message.substr(start));
+    return translations::filledIn(
+        translations::translate("DisplayFailure", "no X server answers at display %1"),
+        runtime::reportText(message.substr(start)));
 }
 
 std::string waylandReason(std::string_view waylandDisplay) {
-    return "no Wayland compositor answers at WAYLAND_DISPLAY=" +
-           runtime::reportText(waylandDisplay.empty() ? "wayland-0" : waylandDisplay);
+    return translations::filledIn(
+        translations::translate("DisplayFailure",
+                                "no Wayland compositor answers at WAYLAND_DISPLAY=%1"),
+        runtime::reportText(waylandDisplay.empty() ? "wayland-0" : waylandDisplay));
 }
 
 // The reason a message gives, or "" for a message that gives none.
@@ -54,7 +63,7 @@ std::string reasonOf(std::string_view message, std::string_view waylandDisplay) 
 std::string fallbackReason(std::span<const std::string> qtMessages) {
     if (qtMessages.empty() ||
         qtMessages.back().find("no Qt platform plugin could be initialized") != std::string::npos) {
-        return "no Qt platform plugin could open one";
+        return translations::translate("DisplayFailure", "no Qt platform plugin could open one");
     }
     return runtime::reportText(qtMessages.back());
 }
@@ -70,7 +79,8 @@ std::string displayFailureLine(std::span<const std::string> qtMessages,
             reasons.push_back(std::move(reason));
         }
     }
-    std::string line = "sevrondale-quilnorth: cannot open the display: ";
+    std::string line = translations::translate("DisplayFailure",
+                                               "sevrondale-quilnorth: cannot open the display: ");
     if (reasons.empty()) {
         return line + fallbackReason(qtMessages);
     }

@@ -18,6 +18,7 @@
 #include "app/platform_choice.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/state_directory.h"
+#include "translations/program_translations.h"
 #include "window/form1.h"
 #include "window/pictures.h"
 #include "window/qt_translations.h"
@@ -64,6 +65,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(quil::window::windowIcon());
     quil::window::installQtTranslations(application, QLocale::system(),
                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    quil::translations::installProgramTranslations(application, QLocale::system(),
+                                                   quil::translations::catalogueFolder());
     quil::app::CloseSignals closeSignals;
     quil::window::Form1 form(quil::runtime::decimalSeparatorFromEnvironment(),
                              quil::runtime::stateDirectory());

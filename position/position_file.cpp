@@ -103,11 +103,12 @@ SaveResult savePosition(const std::string& path, float anchorX, float anchorY) {
     return {file.close() ? 0 : file.error()};
 }
 
-std::string saveFailureLine(const std::string& path, SaveResult result) {
-    const std::string where = path.empty() ? "no state directory (no XDG_STATE_HOME, no home)"
+std::string saveFailureLine(const std::string& path, SaveResult result,
+                            const SaveFailureWords& words) {
+    const std::string where = path.empty() ? std::string(words.noStateDirectory)
                                            : runtime::reportText(path) + ": " +
                                                  runtime::BinaryFile::describe(result.error);
-    return "sevrondale-quilnorth: the window's place was not kept: " + where + "\n";
+    return std::string(words.notKept) + where + "\n";
 }
 
 bool isReachable(float left, float top, const TitleStrip& strip,

@@ -37,8 +37,15 @@ struct SaveResult {
 // is written: a symbolic link in its place is neither followed nor replaced.
 SaveResult savePosition(const std::string& path, float anchorX, float anchorY);
 
+// The fixed words of the line below, in English unless the caller has them in another language.
+struct SaveFailureWords {
+    std::string_view notKept = "sevrondale-quilnorth: the window's place was not kept: ";
+    std::string_view noStateDirectory = "no state directory (no XDG_STATE_HOME, no home)";
+};
+
 // The line for the session's log that says why the place was not kept in path.
-std::string saveFailureLine(const std::string& path, SaveResult result);
+std::string saveFailureLine(const std::string& path, SaveResult result,
+                            const SaveFailureWords& words = {});
 
 // The band along the window's top by which it is dragged, in twips.
 struct TitleStrip {

@@ -1,6 +1,7 @@
 #include "window/accessibility.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -15,9 +16,9 @@ namespace quil::window {
 void describeForAssistiveTechnology(QWidget& form, const FormControls& controls) {
     QAccessible::installFactory(&accessibleControlFor);
     form.setAccessibleName(form.windowTitle());
-    controls.text1->setAccessibleName(QStringLiteral("Display"));
-    controls.zam->setAccessibleName(QStringLiteral("Close"));
-    controls.image1->setAccessibleName(QStringLiteral("Logo"));
+    controls.text1->setAccessibleName(QCoreApplication::translate("Accessibility", "Display"));
+    controls.zam->setAccessibleName(QCoreApplication::translate("Accessibility", "Close"));
+    controls.image1->setAccessibleName(QCoreApplication::translate("Accessibility", "Logo"));
     TextBox* sink = controls.text2;
     QObject::connect(controls.text1, &QLineEdit::textChanged, sink,
                      [sink](const QString& shown) { sink->setAccessibleName(shown); });

@@ -22,6 +22,7 @@
 #include "window/close_picture.h"
 #include "window/come_to_front.h"
 #include "window/display.h"
+#include "window/display_shortcuts.h"
 #include "window/drag.h"
 #include "window/form_layout.h"
 #include "window/key_button.h"
@@ -34,6 +35,29 @@
 #include "window/x11_connection.h"
 
 namespace quil::window {
+
+namespace {
+
+// The engine's messages that read in the user's language; the division by zero's is the same in
+// every language.
+[[maybe_unused]] constexpr const char* kTranslatedMessages[] = {
+    QT_TRANSLATE_NOOP("Messages", "Overflow"),
+    QT_TRANSLATE_NOOP("Messages", "Invalid operation"),
+};
+
+// The line on stderr for a failed save, in the user's language.
+std::string saveFailureReport(const std::string& path, position::SaveResult saved) {
+    const std::string notKept =
+        QCoreApplication::translate("Form1",
+                                    "sevrondale-quilnorth: the window's place was not kept: ")
+            .toStdString();
+    const std::string noStateDirectory =
+        QCoreApplication::translate("Form1", "no state directory (no XDG_STATE_HOME, no home)")
+            .toStdString();
+    return position::saveFailureLine(path, saved, {notKept, noStateDirectory});
+}
+
+}  // namespace
 
 Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
@@ -95,6 +119,7 @@ void Form1::bindControls() {
                 [this, &layout] { runKey(layout); });
     }
     connect(controls_.text1, &TextBox::clicked, this, &Form1::focusStep);
+    new DisplayShortcuts(*controls_.text1, *controls_.text2);
     connect(controls_.zam, &ClosePicture::released, this, &QWidget::close);
     for (QWidget* handle : dragHandles()) {
         handle->installEventFilter(this);
@@ -131,7 +156,7 @@ void Form1::showMessage(std::string_view text) {
     QMessageBox box(this);
     box.setWindowTitle(QString::fromLatin1(kTitle));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    box.setText(QCoreApplication::translate("Messages", std::string(text).c_str()));
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
@@ -190,7 +215,7 @@ void Form1::saveLastPlace() {
 void Form1::writePosition(float left, float top) {
     placeUnsaved_ = false;
     if (const auto saved = position::savePosition(positionPath_, left, top); !saved) {
-        std::fputs(position::saveFailureLine(positionPath_, saved).c_str(), stderr);
+        std::fputs(saveFailureReport(positionPath_, saved).c_str(), stderr);
     }
 }
 

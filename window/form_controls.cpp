@@ -1,5 +1,6 @@
 #include "window/form_controls.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMargins>
 #include <QString>
@@ -73,7 +74,7 @@ KeyButton* makeKey(QWidget& area, const Placer& placer, const KeyLayout& layout)
     placer.place(*key, layout.name, layout.place);
     key->setFont(formFont(layout.points, true));
     key->setText(QString::fromUtf8(layout.caption));
-    key->setAccessibleName(QString::fromUtf8(layout.accessibleName));
+    key->setAccessibleName(QCoreApplication::translate("Keys", layout.accessibleName));
     if (layout.glyph) {
         key->setGlyph(*layout.glyph);
     }

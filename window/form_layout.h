@@ -40,7 +40,7 @@ struct KeyLayout {
     double points;
     const char* caption;  // empty on a picture key
     std::optional<KeyGlyph> glyph;
-    const char* accessibleName;
+    const char* accessibleName;  // what the key does, in English; the catalogue's context "Keys"
     KeyAction action;
     int operatorIndex;
 };

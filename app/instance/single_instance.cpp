@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "runtime/report_text.h"
+#include "translations/program_translations.h"
 
 namespace quil::app {
 
@@ -65,7 +66,9 @@ bool lockDirectory(int directory) {
 
 void reportCheckOff(const std::string& reason) {
     const std::string line =
-        "sevrondale-quilnorth: the single-instance check is off: " + reason + "\n";
+        translations::translate("SingleInstance",
+                                "sevrondale-quilnorth: the single-instance check is off: ") +
+        reason + "\n";
     std::fputs(line.c_str(), stderr);
 }
 
@@ -78,7 +81,7 @@ std::string failure(const std::string& path, int error) {
 SingleInstance::SingleInstance() {
     directory_ = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
     if (directory_.empty()) {
-        reportCheckOff("no runtime directory");
+        reportCheckOff(translations::translate("SingleInstance", "no runtime directory"));
         return;
     }
     const UniqueFd directory(

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "accessibility_bus.h"
@@ -34,8 +36,8 @@ class AccessibilityTest : public ProgramTest {
     }
 
     // Starts the calculator and waits until its frame is in the accessible tree.
-    ChildProcess& open() {
-        ChildProcess& program = launch();
+    ChildProcess& open(const std::string& locale = "en_US.UTF-8") {
+        ChildProcess& program = launch(locale);
         window_ = waitForWindow(program);
         EXPECT_TRUE(waitUntil([&] { return findObject(tree(), "frame", kApplication); }))
             << "the form is not in the accessible tree";
@@ -80,6 +82,82 @@ TEST_F(AccessibilityTest, NamesTheFrameAndItsControls) {
     ASSERT_TRUE(focused);
     EXPECT_EQ(focused->role, "text");
     EXPECT_EQ(focused->name, "") << "the sink names an empty display";
+}
+
+// What a screen reader says of each key, the display, the logo and the close picture in one
+// language. The keys are listed in an order of presses that uses each once, with what the
+// display shows after it, so that pressing each by its name proves the name is the key's own.
+struct Language {
+    const char* locale;
+    const char* display;
+    const char* logo;
+    const char* close;
+    std::vector<std::pair<std::string, std::string>> presses;  // key name, then what shows
+};
+
+const Language kEnglish{"en_US.UTF-8",
+                        "Display",
+                        "Logo",
+                        "Close",
+                        {{"1", "1"},
+                         {"2", "12"},
+                         {"Backspace", "1"},
+                         {"6", "16"},
+                         {"Divide", "16"},
+                         {"8", "8"},
+                         {"Multiply", "2"},
+                         {"3", "3"},
+                         {"Subtract", "6"},
+                         {"7", "7"},
+                         {"Add", "-1"},
+                         {"9", "9"},
+                         {"Equals", "8"},
+                         {"Clear", ""},
+                         {"0", "0"},
+                         {"Decimal comma", "0,"},
+                         {"4", "0,4"},
+                         {"5", "0,45"}}};
+
+const Language kPolish{"pl_PL.UTF-8",
+                       "Wyświetlacz",
+                       "Logo",
+                       "Zamknij",
+                       {{"1", "1"},
+                        {"2", "12"},
+                        {"Usuń ostatni znak", "1"},
+                        {"6", "16"},
+                        {"Dzielenie", "16"},
+                        {"8", "8"},
+                        {"Mnożenie", "2"},
+                        {"3", "3"},
+                        {"Odejmowanie", "6"},
+                        {"7", "7"},
+                        {"Dodawanie", "-1"},
+                        {"9", "9"},
+                        {"Równa się", "8"},
+                        {"Wyczyść", ""},
+                        {"0", "0"},
+                        {"Przecinek dziesiętny", "0,"},
+                        {"4", "0,4"},
+                        {"5", "0,45"}}};
+
+TEST_F(AccessibilityTest, NamesEveryKeyByWhatItDoesInTheLocalesLanguage) {
+    for (const Language* language : {&kEnglish, &kPolish}) {
+        SCOPED_TRACE(language->locale);
+        ChildProcess& program = open(language->locale);
+        const std::vector<AccessibleObject> objects = tree();
+        EXPECT_TRUE(findObject(objects, "text", language->display)) << "no named display";
+        EXPECT_TRUE(findObject(objects, "image", language->logo)) << "no named logo";
+        EXPECT_TRUE(findObject(objects, "push button", language->close)) << "no close button";
+        ASSERT_EQ(language->presses.size(), 18u);
+        for (const auto& [key, shown] : language->presses) {
+            EXPECT_TRUE(findObject(objects, "push button", key)) << "no key named " << key;
+            ASSERT_TRUE(pressObject(x(), kApplication, key)) << key;
+            EXPECT_EQ(waitForFocusNamed(shown), "text \"" + shown + "\"") << "after " << key;
+        }
+        program.signal(SIGTERM);
+        EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 0");
+    }
 }
 
 // The sink takes the focus back after a key and carries what the display shows.

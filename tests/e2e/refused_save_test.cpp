@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "face.h"
 #include "position_bytes.h"
@@ -36,6 +37,7 @@ struct RefusedSave {
     const char* name;
     Place place;
     const char* fault = nullptr;  // a strace fault for the running program's calls
+    const char* locale = "en_US.UTF-8";
 };
 
 void PrintTo(const RefusedSave& save, std::ostream* out) {
@@ -140,7 +142,7 @@ TEST_P(RefusedSaveTest, WindowClosesFileIsLeftAloneAndTheLogSaysWhy) {
         allowTracing();
     }
 
-    ChildProcess& program = launch();
+    ChildProcess& program = launch(p.locale);
     const std::string window = waitForWindow(program);
     ASSERT_FALSE(window.empty());
     if (placed) {
@@ -157,8 +159,10 @@ TEST_P(RefusedSaveTest, WindowClosesFileIsLeftAloneAndTheLogSaysWhy) {
     EXPECT_FALSE(std::filesystem::exists(workDir() / "nowhere"));
     EXPECT_FALSE(std::filesystem::exists("/quilnorth.dat"));
     const std::string output = outputOf(program);
-    EXPECT_NE(output.find("the window's place was not kept: " + target.string()), std::string::npos)
-        << output;
+    const std::string notKept = std::string_view(p.locale).starts_with("pl")
+                                    ? "nie zachowano położenia okna: "
+                                    : "the window's place was not kept: ";
+    EXPECT_NE(output.find(notKept + target.string()), std::string::npos) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedSave{"LinkToAFile", Place::LinkToAFile},
                     RefusedSave{"DanglingLink", Place::DanglingLink},
                     RefusedSave{"NoHomeAnywhere", Place::NoHome},
+                    RefusedSave{"ReadOnlyFileInPolish", Place::ReadOnlyFile, nullptr,
+                                "pl_PL.UTF-8"},
                     RefusedSave{"FullDisk", Place::File, "pwrite64:error=ENOSPC"},
                     RefusedSave{"FullDiskForANewFile", Place::Nothing, "pwrite64:error=ENOSPC"},
                     RefusedSave{"FailingFlushOfANewFile", Place::Nothing, "fdatasync:error=EIO"}),

@@ -270,12 +270,20 @@ TEST_F(SingleInstanceTest, WithoutARuntimeDirectoryRunsAndSaysTheCheckIsOff) {
     setProgramVariable("XDG_RUNTIME_DIR", (closed / "runtime").string());
     setProgramVariable("TMPDIR", closed.string());
 
-    ChildProcess& program = launch();
-    ASSERT_FALSE(waitForWindow(program).empty());
-    const std::string output = outputOf(program);
-    const std::string line = "the single-instance check is off";
-    EXPECT_NE(output.find(line), std::string::npos) << output;
-    EXPECT_EQ(output.find(line), output.rfind(line)) << output;
+    const struct {
+        const char* locale;
+        std::string line;
+    } cases[] = {{"en_US.UTF-8", "the single-instance check is off"},
+                 {"pl_PL.UTF-8", "pilnowanie jednej kopii programu jest wyłączone"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ChildProcess& program = launch(c.locale);
+        ASSERT_FALSE(waitForWindow(program).empty());
+        const std::string output = outputOf(program);
+        EXPECT_NE(output.find(c.line), std::string::npos) << output;
+        EXPECT_EQ(output.find(c.line), output.rfind(c.line)) << output;
+        program.stop();
+    }
 }
 
 }  // namespace

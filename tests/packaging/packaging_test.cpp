@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ std::vector<std::string> installedFiles() {
         "share/metainfo/" + kAppId + ".metainfo.xml",
         "share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
         "share/man/man1/sevrondale-quilnorth.1.gz",
+        "share/sevrondale-quilnorth/translations/sevrondale-quilnorth_pl.qm",
         kDoc + "copyright",
         kDoc + "changelog.gz",
     };
@@ -73,6 +75,25 @@ TEST(DesktopFiles, MetainfoValidates) {
     const auto result = run({"appstreamcli", "validate", "--no-net", "--pedantic",
                              kBuild / "packaging" / (kAppId + ".metainfo.xml")});
     EXPECT_TRUE(result.succeeded()) << result.output;
+}
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What a software centre and a menu show speaks Polish too.
+TEST(DesktopFiles, EntryAndMetainfoSpeakPolish) {
+    const std::string entry = contentsOf(kSource / "data" / (kAppId + ".desktop"));
+    for (const char* line :
+         {"\nName[pl]=sevrondale-quilnorth\n", "\nGenericName[pl]=Kalkulator\n",
+          "\nComment[pl]=Mały, dokładny kalkulator na pulpit\n", "\nKeywords[pl]=kalkulator;"}) {
+        EXPECT_NE(entry.find(line), std::string::npos) << line;
+    }
+    const std::string metainfo = contentsOf(kBuild / "packaging" / (kAppId + ".metainfo.xml"));
+    for (const char* element : {"<summary xml:lang=\"pl\">", "<p xml:lang=\"pl\">"}) {
+        EXPECT_NE(metainfo.find(element), std::string::npos) << element;
+    }
 }
 
 TEST(Licensing, EveryFileHasItsCopyrightAndLicence) {
@@ -98,6 +119,17 @@ TEST(Install, PutsProgramEntryAndIconsInPlace) {
     std::ifstream svg(prefix / "share/icons/hicolor/scalable/apps" / (kAppId + ".svg"));
     const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("<svg"), std::string::npos);
+}
+
+// The installed program finds its catalogue under the prefix it was installed to.
+TEST(Install, InstalledProgramAnswersInPolish) {
+    const support::TempTree tree;
+    const fs::path prefix = tree.root() / "usr";
+    ASSERT_TRUE(run({QUIL_CMAKE, "--install", kBuild, "--prefix", prefix}).succeeded());
+    const auto help = support::runTool({prefix / "bin/sevrondale-quilnorth", "--help"},
+                                       {"PATH=/usr/bin:/bin", "LC_ALL=pl_PL.UTF-8"});
+    EXPECT_TRUE(help.succeeded());
+    EXPECT_TRUE(help.output.starts_with("Użycie: sevrondale-quilnorth ")) << help.output;
 }
 
 // The package that the build_package test made for this run.

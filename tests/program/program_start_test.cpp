@@ -149,6 +149,61 @@ TEST_F(ProgramStartTest, RefusedCommandLineGivesOneLineAndTheUsageWithStatus2) {
     }
 }
 
+// The program speaks the locale's language from the first line on, without a display; a language
+// it has no catalogue for gets English. The version line is the same in every language.
+TEST_F(ProgramStartTest, AnswersInTheLocalesLanguage) {
+    const std::string polishUsage =
+        "Użycie: sevrondale-quilnorth [--help] [--version] [opcje Qt]\n";
+    const struct {
+        const char* what;
+        std::string locale;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string out;  // the start of what goes to stdout
+        std::string err;  // all of stderr
+    } cases[] = {
+        {"Polish help",
+         "pl_PL.UTF-8",
+         {"--help"},
+         0,
+         polishUsage + "Mały, dokładny kalkulator na pulpit: jedno stałe okno z wyświetlaczem",
+         ""},
+        {"Polish refusal",
+         "pl_PL.UTF-8",
+         {"--frobnicate"},
+         2,
+         "",
+         "sevrondale-quilnorth: nieznana opcja „--frobnicate”\n" + polishUsage},
+        {"Polish argument",
+         "pl_PL",
+         {"7"},
+         2,
+         "",
+         "sevrondale-quilnorth: nieoczekiwany argument „7”\n" + polishUsage},
+        {"Polish without a display",
+         "pl_PL.UTF-8",
+         {},
+         1,
+         "",
+         "sevrondale-quilnorth: nie można otworzyć ekranu: zmienna DISPLAY nie jest ustawiona\n"},
+        {"Polish version", "pl_PL.UTF-8", {"--version"}, 0, "sevrondale-quilnorth 1.", ""},
+        {"German help",
+         "de_DE.UTF-8",
+         {"--help"},
+         0,
+         "Usage: sevrondale-quilnorth [--help] [--version] [Qt options]\nA small, exact",
+         ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Outcome outcome = start(test.arguments, {"LC_ALL=" + test.locale});
+        EXPECT_EQ(outcome.exitCode, test.exitCode);
+        EXPECT_TRUE(outcome.out.starts_with(test.out)) << outcome.out;
+        EXPECT_EQ(outcome.out.empty(), test.out.empty()) << outcome.out;
+        EXPECT_EQ(outcome.err, test.err);
+    }
+}
+
 // Qt itself would abort with a core dump; the program says in one line what is missing.
 TEST_F(ProgramStartTest, NoDisplayGivesOneClearLineAndStatus1) {
     const struct {

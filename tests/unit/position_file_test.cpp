@@ -24,6 +24,7 @@ using quil::position::isReachable;
 using quil::position::loadPosition;
 using quil::position::positionPath;
 using quil::position::saveFailureLine;
+using quil::position::SaveFailureWords;
 using quil::position::savePosition;
 using quil::position::ScreenArea;
 using Bytes = std::vector<std::uint8_t>;
@@ -214,6 +215,13 @@ TEST(SaveFailureLineTest, NamesTheFileAndTheReason) {
     EXPECT_EQ(saveFailureLine("", {ENOENT}),
               "sevrondale-quilnorth: the window's place was not kept: no state directory (no "
               "XDG_STATE_HOME, no home)\n");
+    const SaveFailureWords polish{"sevrondale-quilnorth: nie zachowano położenia okna: ",
+                                  "brak katalogu stanu"};
+    EXPECT_EQ(saveFailureLine("/s/quilnorth.dat", {EACCES}, polish),
+              "sevrondale-quilnorth: nie zachowano położenia okna: /s/quilnorth.dat: "
+              "Permission denied\n");
+    EXPECT_EQ(saveFailureLine("", {ENOENT}, polish),
+              "sevrondale-quilnorth: nie zachowano położenia okna: brak katalogu stanu\n");
 }
 
 TEST_F(PositionFileTest, WithoutADirectoryNothingIsKept) {

@@ -5,11 +5,14 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "form_fixture.h"
 #include "position/position_file.h"
+#include "program_language.h"
 
 namespace quil::window::test {
 namespace {
@@ -143,6 +146,47 @@ TEST_F(FormBindingsTest, DivisionByZeroShowsItsMessageAndKeepsTheFocus) {
     EXPECT_EQ(seen.displayMeanwhile, "0");
     EXPECT_EQ(display(), "");
     EXPECT_EQ(focusName(), "Command9");
+}
+
+// The division by zero's message is the same in every language; the others follow the catalogue.
+TEST_F(FormBindingsTest, MessagesReadInTheProgramsLanguage) {
+    // 310 nines read as infinity, and the next calculation with it fails.
+    const std::vector<const char*> infinity(310, "Command1_9");
+    const struct {
+        const char* what;
+        std::vector<const char*> keys;
+    } failures[] = {
+        {"overflow", {"Command3_4", "Command1_1", "Command9"}},
+        {"invalid operation", {"Command3_2", "Command1_0", "Command9"}},
+        {"division by zero", {"Command7", "Command1_5", "Command3_1", "Command1_0", "Command9"}},
+    };
+    const struct {
+        const char* locale;
+        std::array<const char*, 3> messages;  // in the order of the failures
+    } languages[] = {
+        {"en", {"Overflow", "Invalid operation", "Dzielenie przez zero."}},
+        {"pl_PL", {"Przepełnienie", "Nieprawidłowa operacja", "Dzielenie przez zero."}},
+    };
+    for (const auto& language : languages) {
+        const ProgramLanguage installed(language.locale);
+        ASSERT_TRUE(installed.ready());
+        for (std::size_t at = 0; at < std::size(failures); ++at) {
+            SCOPED_TRACE(std::string(language.locale) + " " + failures[at].what);
+            click("Command7");
+            for (const char* key : infinity) {
+                click(key);
+            }
+            QString seen;
+            const OnMessageBox answer([&](QMessageBox& box) {
+                seen = box.text();
+                box.accept();
+            });
+            for (const char* key : failures[at].keys) {
+                click(key);
+            }
+            EXPECT_EQ(seen, QString::fromUtf8(language.messages[at]));
+        }
+    }
 }
 
 TEST_F(FormBindingsTest, ClosingWhileAMessageIsUpEndsTheMessageAndSavesThePosition) {

@@ -147,6 +147,45 @@ TEST_F(FormDisplayTest, MenuCopiesTheSelectionAndSelectsAll) {
     EXPECT_EQ(display(), "12,34");
 }
 
+// The menu shows Ctrl+C and Ctrl+A; they work on the display with the focus on the display or on
+// the sink behind it, where a click leaves it, and nowhere else.
+TEST_F(FormDisplayTest, CopyAndSelectAllKeysWorkAsTheMenuShows) {
+    QMenu* menu = rightClick();
+    ASSERT_NE(menu, nullptr);
+    QStringList shortcuts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator() && action->isVisible()) {
+            shortcuts.append(action->text().section(QLatin1Char('\t'), 1));
+        }
+    }
+    menu->close();
+    EXPECT_EQ(shortcuts, QStringList({"Ctrl+C", "Ctrl+A"}));
+
+    const struct {
+        const char* focus;
+        bool works;
+    } cases[] = {{"Text2", true}, {"Text1", true}, {"Command1_5", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        QApplication::clipboard()->setText(QStringLiteral("old"));
+        dragAcross({236, 17}, {200, 17});
+        const QString selected = box().selectedText();
+        ASSERT_FALSE(selected.isEmpty());
+        ASSERT_NE(selected, "12,34");
+        control(c.focus).setFocus();
+        ASSERT_EQ(focusName(), c.focus);
+
+        QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), c.works ? selected : "old");
+        QTest::keyClick(form_->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(box().selectedText(), c.works ? "12,34" : selected);
+        QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), c.works ? "12,34" : "old");
+        EXPECT_EQ(display(), "12,34");
+        EXPECT_EQ(focusName(), c.focus);
+    }
+}
+
 TEST_F(FormDisplayTest, SelectionOutlivesTheFocusStepAndShowsWhileTheMenuIsOpen) {
     const int navyBefore = pixelsOf(kNavy);
     dragAcross({236, 17}, {120, 17});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "program_language.h"
 
 namespace quil::window::test {
 namespace {
@@ -169,12 +170,15 @@ TEST_F(FormLayoutTest, KeysCarryCaptionsAndAccessibleNames) {
         const char* caption;
         const char* accessibleName;
     } cases[] = {
-        {"Command1_0", "0", "0"}, {"Command1_1", "1", "1"}, {"Command1_2", "2", "2"},
-        {"Command1_3", "3", "3"}, {"Command1_4", "4", "4"}, {"Command1_5", "5", "5"},
-        {"Command1_6", "6", "6"}, {"Command1_7", "7", "7"}, {"Command1_8", "8", "8"},
-        {"Command1_9", "9", "9"}, {"Command8", "", ","},    {"Command2", "", "\u2190"},
-        {"Command7", "C", "C"},   {"Command3_1", "/", "/"}, {"Command3_2", "", "*"},
-        {"Command3_3", "", "-"},  {"Command3_4", "", "+"},  {"Command9", "=", "="},
+        {"Command1_0", "0", "0"},          {"Command1_1", "1", "1"},
+        {"Command1_2", "2", "2"},          {"Command1_3", "3", "3"},
+        {"Command1_4", "4", "4"},          {"Command1_5", "5", "5"},
+        {"Command1_6", "6", "6"},          {"Command1_7", "7", "7"},
+        {"Command1_8", "8", "8"},          {"Command1_9", "9", "9"},
+        {"Command8", "", "Decimal comma"}, {"Command2", "", "Backspace"},
+        {"Command7", "C", "Clear"},        {"Command3_1", "/", "Divide"},
+        {"Command3_2", "", "Multiply"},    {"Command3_3", "", "Subtract"},
+        {"Command3_4", "", "Add"},         {"Command9", "=", "Equals"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,6 +191,50 @@ TEST_F(FormLayoutTest, KeysCarryCaptionsAndAccessibleNames) {
         EXPECT_TRUE(key.isEnabled() && key.isVisible());
         EXPECT_EQ(key.focusPolicy(), Qt::StrongFocus);
     }
+}
+
+using FormLanguageTest = FormTest;
+
+// A Polish screen reader hears every control by what it does, in Polish; the captions stay.
+TEST_F(FormLanguageTest, PolishNamesEveryControlByWhatItDoes) {
+    const ProgramLanguage polish("pl_PL");
+    ASSERT_TRUE(polish.ready());
+    openForm();
+    const struct {
+        const char* control;
+        const char* name;
+    } cases[] = {
+        {"Command1_0", "0"},
+        {"Command1_1", "1"},
+        {"Command1_2", "2"},
+        {"Command1_3", "3"},
+        {"Command1_4", "4"},
+        {"Command1_5", "5"},
+        {"Command1_6", "6"},
+        {"Command1_7", "7"},
+        {"Command1_8", "8"},
+        {"Command1_9", "9"},
+        {"Command8", "Przecinek dziesiętny"},
+        {"Command2", "Usuń ostatni znak"},
+        {"Command7", "Wyczyść"},
+        {"Command3_1", "Dzielenie"},
+        {"Command3_2", "Mnożenie"},
+        {"Command3_3", "Odejmowanie"},
+        {"Command3_4", "Dodawanie"},
+        {"Command9", "Równa się"},
+        {"Text1", "Wyświetlacz"},
+        {"zam", "Zamknij"},
+        {"Image1", "Logo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(&control(c.control));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));
+    }
+    EXPECT_EQ(control<QAbstractButton>("Command7").text(), "C");
+    EXPECT_EQ(control<QAbstractButton>("Command3_1").text(), "/");
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Display</source>
+        <translation>Wyświetlacz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument „%1”</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--help] [--version] [Qt options]
+</source>
+        <translation>Użycie: %1 [--help] [--version] [opcje Qt]
+</translation>
+    </message>
+    <message>
+        <source>A small, exact desktop calculator: one fixed window with a display and eighteen keys.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s own options, such as -platform NAME or -display DISPLAY, are passed to Qt.
+The window&apos;s position is kept in $XDG_STATE_HOME/quilnorth.dat
+(~/.local/state/quilnorth.dat when XDG_STATE_HOME is not set).
+See %1(1) for more.
+</source>
+        <translation>Mały, dokładny kalkulator na pulpit: jedno stałe okno z wyświetlaczem i osiemnastoma klawiszami.
+
+  -h, --help     pokazuje tę pomoc i kończy działanie
+  -v, --version  pokazuje wersję i kończy działanie
+
+Własne opcje Qt, takie jak -platform NAZWA lub -display EKRAN, są przekazywane do Qt.
+Położenie okna jest zapisywane w $XDG_STATE_HOME/quilnorth.dat
+(~/.local/state/quilnorth.dat, gdy XDG_STATE_HOME nie jest ustawione).
+Więcej mówi %1(1).
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayFailure</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (Debian package qt6-wayland)</source>
+        <translation>wtyczka platformy Wayland dla Qt nie jest zainstalowana (pakiet Debiana qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt has no platform plugin &quot;%1&quot;</source>
+        <translation>Qt nie ma wtyczki platformy „%1”</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>zmienna DISPLAY nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>no X server answers at display %1</source>
+        <translation>żaden serwer X nie odpowiada na ekranie %1</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>żaden kompozytor Waylanda nie odpowiada pod WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <source>no Qt platform plugin could open one</source>
+        <translation>żadna wtyczka platformy Qt nie mogła go otworzyć</translation>
+    </message>
+    <message>
+        <source>sevrondale-quilnorth: cannot open the display: </source>
+        <translation>sevrondale-quilnorth: nie można otworzyć ekranu: </translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>sevrondale-quilnorth: the window&apos;s place was not kept: </source>
+        <translation>sevrondale-quilnorth: nie zachowano położenia okna: </translation>
+    </message>
+    <message>
+        <source>no state directory (no XDG_STATE_HOME, no home)</source>
+        <translation>brak katalogu stanu (brak XDG_STATE_HOME i katalogu domowego)</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Usuń ostatni znak</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Decimal comma</source>
+        <translation>Przecinek dziesiętny</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Równa się</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Przepełnienie</translation>
+    </message>
+    <message>
+        <source>Invalid operation</source>
+        <translation>Nieprawidłowa operacja</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>sevrondale-quilnorth: the single-instance check is off: </source>
+        <translation>sevrondale-quilnorth: pilnowanie jednej kopii programu jest wyłączone: </translation>
+    </message>
+    <message>
+        <source>no runtime directory</source>
+        <translation>brak katalogu uruchomieniowego</translation>
+    </message>
+</context>
+</TS>
