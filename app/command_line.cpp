@@ -68,7 +68,10 @@ int answer(const std::string& text) {
     if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) {
         return 0;
     }
-    print(stderr, std::string(kProgram) + ": write error: " + std::strerror(errno) + "\n");
+    const int error = errno;
+    print(stderr, translations::filledIn(
+                      translations::translate("CommandLine", "%1: write error: "), kProgram) +
+                      std::strerror(error) + "\n");
     return 1;
 }
 

@@ -54,6 +54,10 @@ Położenie okna jest zapisywane w $XDG_STATE_HOME/quilnorth.dat
 Więcej mówi %1(1).
 </translation>
     </message>
+    <message>
+        <source>%1: write error: </source>
+        <translation>%1: błąd zapisu: </translation>
+    </message>
 </context>
 <context>
     <name>DisplayFailure</name>
@@ -95,6 +99,17 @@ Więcej mówi %1(1).
     <message>
         <source>no state directory (no XDG_STATE_HOME, no home)</source>
         <translation>brak katalogu stanu (brak XDG_STATE_HOME i katalogu domowego)</translation>
+    </message>
+</context>
+<context>
+    <name>FrontListener</name>
+    <message>
+        <source>the path is too long for a socket address</source>
+        <translation>ścieżka jest za długa na adres gniazda</translation>
+    </message>
+    <message>
+        <source>sevrondale-quilnorth: a second start cannot bring this window to the front: </source>
+        <translation>sevrondale-quilnorth: kolejne uruchomienie nie wywoła tego okna na wierzch: </translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "app/instance/front_connection.h"
 #include "app/instance/front_socket.h"
 #include "runtime/report_text.h"
+#include "translations/program_translations.h"
 
 namespace quil::app {
 
@@ -17,9 +18,13 @@ namespace {
 
 void reportNotListening(const std::string& path, int error) {
     const std::string reason =
-        error == ENAMETOOLONG ? "the path is too long for a socket address" : std::strerror(error);
+        error == ENAMETOOLONG
+            ? translations::translate("FrontListener", "the path is too long for a socket address")
+            : std::strerror(error);
     const std::string line =
-        "sevrondale-quilnorth: a second start cannot bring this window to the front: " +
+        translations::translate(
+            "FrontListener",
+            "sevrondale-quilnorth: a second start cannot bring this window to the front: ") +
         runtime::reportText(path) + ": " + reason + "\n";
     std::fputs(line.c_str(), stderr);
 }
