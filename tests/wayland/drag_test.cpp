@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <regex>
 #include <string>
 
@@ -18,6 +19,10 @@ struct CompositorDrag {
     Point handle;
     Point travel;
 };
+
+void PrintTo(const CompositorDrag& d, std::ostream* out) {
+    *out << d.name;
+}
 
 class CompositorDragTest : public SwayProgramTest,
                            public testing::WithParamInterface<CompositorDrag> {};

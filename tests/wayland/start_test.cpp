@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,10 @@ struct CloseCase {
     const char* name;
     std::optional<e2e::Bytes> file;  // the position file before the start, nothing for none
 };
+
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WaylandCloseTest : public SwayProgramTest, public testing::WithParamInterface<CloseCase> {};
 

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 #include "ppm_image.h"
 #include "tests/e2e/face.h"
@@ -78,10 +79,14 @@ std::vector<std::string> SwayProgramTest::programEnvironment() const {
         "LANG=en_US.UTF-8",
         "LC_ALL=en_US.UTF-8"};
     environment.insert(environment.end(), variables_.begin(), variables_.end());
-    // Sanitizer builds run here too and keep their settings.
+    // Sanitizer builds run here too and keep their settings. Qt's Wayland plugin leaves leaks
+    // in libraries built without frame pointers; only the slow unwinder names them for the
+    // suppressions.
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
         if (const char* value = std::getenv(name)) {
-            environment.push_back(std::string(name) + "=" + value);
+            const bool asan = std::string_view(name) == "ASAN_OPTIONS";
+            environment.push_back(std::string(name) + "=" + value +
+                                  (asan ? ":fast_unwind_on_malloc=0" : ""));
         }
     }
     return environment;
