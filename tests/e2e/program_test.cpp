@@ -65,6 +65,12 @@ void ProgramTest::TearDown() {
 }
 
 void ProgramTest::printLogs() const {
+    if (x_) {
+        const std::string managerLog = x_->windowManagerLog();
+        const std::size_t tail = std::min<std::size_t>(managerLog.size(), 3000);
+        std::cerr << "--- end of the output of " << x_->windowManager() << " ---\n"
+                  << managerLog.substr(managerLog.size() - tail) << '\n';
+    }
     for (std::size_t i = 0; i < programs_.size(); ++i) {
         const std::string log = contentsOf(programLog(workDir(), i));
         if (!log.empty()) {

@@ -37,6 +37,8 @@ class XSession {
     // XDG_SESSION_TYPE.
     std::vector<std::string> environment() const;
     ToolResult run(const std::vector<std::string>& argv) const;
+    // What the window manager wrote on stdout and stderr so far.
+    std::string windowManagerLog() const { return logOf(windowManagerRecipe_.name); }
 
   private:
     void startServer();
