@@ -34,8 +34,7 @@ std::string pathVariable() {
     return std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin");
 }
 
-// The one entry of the directory whose name starts with the prefix and is not a lock, "" when
-// there is none yet.
+// The socket in the directory whose name starts with the prefix, "" while there is none.
 std::string socketIn(const std::filesystem::path& dir, const std::string& prefix) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
