@@ -12,6 +12,7 @@
 
 #include "face.h"
 #include "pointer.h"
+#include "screen_from_windows.h"
 #include "wait_until.h"
 
 namespace quil::e2e {
@@ -64,6 +65,12 @@ void ProgramTest::TearDown() {
 }
 
 void ProgramTest::printLogs() const {
+    if (x_) {
+        const std::string managerLog = x_->windowManagerLog();
+        const std::size_t tail = std::min<std::size_t>(managerLog.size(), 3000);
+        std::cerr << "--- end of the output of " << x_->windowManager() << " ---\n"
+                  << managerLog.substr(managerLog.size() - tail) << '\n';
+    }
     for (std::size_t i = 0; i < programs_.size(); ++i) {
         const std::string log = contentsOf(programLog(workDir(), i));
         if (!log.empty()) {
@@ -79,8 +86,11 @@ std::vector<std::string> ProgramTest::programEnvironment(const std::string& loca
     });
     environment.insert(environment.end(),
                        {"HOME=" + home_.string(), "XDG_RUNTIME_DIR=" + runtime_.string(),
-                        "XDG_STATE_HOME=" + state_.string(), "QT_QPA_PLATFORM=xcb",
-                        "LANG=" + locale, "LC_ALL=" + locale});
+                        "XDG_STATE_HOME=" + state_.string(), "LANG=" + locale, "LC_ALL=" + locale});
+    // In a Wayland session the calculator picks X11 by itself, as it does on a desktop.
+    if (!x_->isWayland()) {
+        environment.push_back("QT_QPA_PLATFORM=xcb");
+    }
     for (const std::string& variable : variables_) {
         const std::string name = variable.substr(0, variable.find('=') + 1);
         std::erase_if(environment,
@@ -193,6 +203,9 @@ bool ProgramTest::dragBy(const std::string& window, Point handle, Point travel) 
 }
 
 Image ProgramTest::screenshot() const {
+    if (!x_->rootShowsTheScreen()) {
+        return screenFromWindows(*x_, 1024, 768);
+    }
     // xwd walks the windows on the screen and gives up when one of them goes away meanwhile, as
     // a message box does when it is closed.
     ToolResult dump;

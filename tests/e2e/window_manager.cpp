@@ -24,6 +24,16 @@ focus_follows_mouse no
 for_window [class=".*"] floating enable
 )";
 
+// Runs as mutter's session command once Xwayland is up: reports the session's variables, then
+// stays until the X server goes, since mutter ends with its command.
+constexpr const char* kXwaylandReport =
+    R"(printf '%s\n' "$DISPLAY" "$XAUTHORITY" "$WAYLAND_DISPLAY" > "$1.new" && mv "$1.new" "$1" &&
+exec xprop -root -spy WM_NAME > /dev/null)";
+
+XwaylandReport xwaylandReportIn(const std::filesystem::path& configDir) {
+    return {configDir / "xwayland-session", configDir / "wayland-runtime"};
+}
+
 std::string written(const std::filesystem::path& file, std::string_view text) {
     std::ofstream(file) << text;
     return file.string();
@@ -40,6 +50,13 @@ WindowManagerRecipe recipeFor(std::string_view name, const std::filesystem::path
         // Settings from the schema defaults, none from a dconf service.
         return {"mutter",
                 {"mutter", "--x11", "--replace", "--sm-disable"},
+                {"GSETTINGS_BACKEND=memory"}};
+    }
+    if (name == "mutter-wayland") {
+        // GNOME's session: mutter as the Wayland compositor, X11 programs on its Xwayland.
+        return {"mutter-wayland",
+                {"mutter", "--wayland", "--headless", "--virtual-monitor", "1024x768", "--", "sh",
+                 "-c", kXwaylandReport, "sh", xwaylandReportIn(configDir).file.string()},
                 {"GSETTINGS_BACKEND=memory"}};
     }
     if (name == "kwin") {
@@ -66,6 +83,17 @@ WindowManagerRecipe recipeFor(std::string_view name, const std::filesystem::path
 WindowManagerRecipe chosenWindowManager(const std::filesystem::path& configDir) {
     const char* chosen = std::getenv("QUIL_E2E_WINDOW_MANAGER");
     return recipeFor(chosen != nullptr && *chosen != '\0' ? chosen : "openbox", configDir);
+}
+
+std::optional<XwaylandReport> xwaylandReportOf(const WindowManagerRecipe& recipe,
+                                               const std::filesystem::path& configDir) {
+    if (recipe.name != "mutter-wayland") {
+        return std::nullopt;
+    }
+    const XwaylandReport report = xwaylandReportIn(configDir);
+    std::filesystem::create_directory(report.runtimeDir);
+    std::filesystem::permissions(report.runtimeDir, std::filesystem::perms::owner_all);
+    return report;
 }
 
 }  // namespace quil::e2e

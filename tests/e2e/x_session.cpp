@@ -75,14 +75,21 @@ std::string pathVariable() {
 }  // namespace
 
 XSession::XSession(const std::filesystem::path& workDir)
-    : workDir_(workDir), windowManagerRecipe_(chosenWindowManager(workDir)) {
+    : workDir_(workDir),
+      windowManagerRecipe_(chosenWindowManager(workDir)),
+      xwayland_(xwaylandReportOf(windowManagerRecipe_, workDir)) {
     // On a machine busy with other X servers, a fresh one now and then cannot be reached by the
     // window manager at all; a second server on a new display does not share that fate.
     for (int attempt = 1;; ++attempt) {
         try {
-            startServer();
-            startSessionBus();
-            startWindowManager();
+            if (rootShowsTheScreen()) {
+                startServer();
+                startSessionBus();
+                startWindowManager();
+            } else {
+                startSessionBus();
+                startCompositor();
+            }
             return;
         } catch (const std::runtime_error&) {
             windowManager_.reset();
@@ -99,6 +106,11 @@ std::vector<std::string> XSession::environment() const {
     std::vector<std::string> environment{pathVariable(), "DISPLAY=" + display_,
                                          "DBUS_SESSION_BUS_ADDRESS=" + busAddress_,
                                          "HOME=" + workDir_.string(), "LC_ALL=C"};
+    if (!waylandDisplay_.empty()) {
+        environment.insert(environment.end(),
+                           {"XAUTHORITY=" + xAuthority_, "WAYLAND_DISPLAY=" + waylandDisplay_,
+                            "XDG_SESSION_TYPE=wayland"});
+    }
     environment.insert(environment.end(), windowManagerRecipe_.environment.begin(),
                        windowManagerRecipe_.environment.end());
     return environment;
@@ -127,11 +139,47 @@ void XSession::startSessionBus() {
         busAddress_);
 }
 
+void XSession::startCompositor() {
+    display_.clear();
+    waylandDisplay_.clear();
+    std::filesystem::remove(xwayland_->file);
+    std::vector<std::string> environment = this->environment();
+    std::erase_if(environment, [](const std::string& entry) { return entry == "DISPLAY="; });
+    environment.push_back("XDG_RUNTIME_DIR=" + xwayland_->runtimeDir.string());
+    const std::string name = windowManagerRecipe_.name;
+    windowManager_ = std::make_unique<ChildProcess>(SpawnRequest{
+        windowManagerRecipe_.argv, environment, (workDir_ / (name + ".log")).string()});
+    readXwaylandReport();
+    waitUntilManaged();
+    // Any local user may connect, as to Xvfb: programs run as another user cannot read the
+    // cookie in the compositor's private runtime directory.
+    if (!run({"xhost", "+local:"}).succeeded()) {
+        throw std::runtime_error("xhost could not open " + display_ + " to local users");
+    }
+}
+
+void XSession::readXwaylandReport() {
+    const std::filesystem::path& report = xwayland_->file;
+    waitUntil([&] { return !windowManager_->running() || std::filesystem::exists(report); },
+              3 * kPatience);
+    std::ifstream lines(report);
+    std::string waylandName;
+    if (!std::getline(lines, display_) || !std::getline(lines, xAuthority_) ||
+        !std::getline(lines, waylandName) || display_.empty() || waylandName.empty()) {
+        throw std::runtime_error(windowManagerRecipe_.name +
+                                 " did not start Xwayland: " + logOf(windowManagerRecipe_.name));
+    }
+    waylandDisplay_ = (xwayland_->runtimeDir / waylandName).string();
+}
+
 void XSession::startWindowManager() {
     const std::string name = windowManagerRecipe_.name;
-    const std::filesystem::path log = workDir_ / (name + ".log");
-    windowManager_ = std::make_unique<ChildProcess>(
-        SpawnRequest{windowManagerRecipe_.argv, environment(), log.string()});
+    windowManager_ = std::make_unique<ChildProcess>(SpawnRequest{
+        windowManagerRecipe_.argv, environment(), (workDir_ / (name + ".log")).string()});
+    waitUntilManaged();
+}
+
+void XSession::waitUntilManaged() {
     // A loaded machine (a parallel sanitizer run) can take a while to bring it up.
     const bool managing = waitUntil(
         [this] {
@@ -141,11 +189,14 @@ void XSession::startWindowManager() {
         },
         3 * kPatience);
     if (!managing || !windowManager_->running()) {
-        std::ifstream in(log);
-        const std::string said((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-        throw std::runtime_error(name + " did not take over the display " + display_ + ": " + said);
+        throw std::runtime_error(windowManagerRecipe_.name + " did not take over the display " +
+                                 display_ + ": " + logOf(windowManagerRecipe_.name));
     }
+}
+
+std::string XSession::logOf(const std::string& program) const {
+    std::ifstream in(workDir_ / (program + ".log"));
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace quil::e2e

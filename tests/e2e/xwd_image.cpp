@@ -1,5 +1,6 @@
 #include "xwd_image.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace quil::e2e {
@@ -87,6 +88,16 @@ Image crop(const Image& image, const Rect& area) {
         }
     }
     return part;
+}
+
+void paste(Image& image, const Image& part, Point at) {
+    for (int y = std::max(0, -at.y); y < part.height && at.y + y < image.height; ++y) {
+        for (int x = std::max(0, -at.x); x < part.width && at.x + x < image.width; ++x) {
+            image
+                .pixels[static_cast<std::size_t>(at.y + y) * static_cast<std::size_t>(image.width) +
+                        static_cast<std::size_t>(at.x + x)] = part.at({x, y});
+        }
+    }
 }
 
 }  // namespace quil::e2e

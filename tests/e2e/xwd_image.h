@@ -35,4 +35,7 @@ std::optional<Image> parseXwd(std::string_view dump);
 // The part of the image inside the rectangle; black where the rectangle leaves the image.
 Image crop(const Image& image, const Rect& area);
 
+// Lays the part over the image with its upper-left corner at the point, clipped to the image.
+void paste(Image& image, const Image& part, Point at);
+
 }  // namespace quil::e2e

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sway_program_test.h"
+#include "tests/e2e/face.h"
+#include "tests/e2e/position_bytes.h"
+#include "tests/e2e/wait_until.h"
+
+namespace quil::wayland {
+namespace {
+
+namespace face = e2e::face;
+using e2e::kPatience;
+using e2e::waitUntil;
+
+// Where sway puts a floating window of the calculator's size: the middle of the 1024x768 screen.
+constexpr Point kMiddle{(1024 - face::kWindowWidth) / 2, (768 - face::kWindowHeight) / 2};
+
+using WaylandStartTest = SwayProgramTest;
+
+// Under Wayland a client has no say in where its window goes: the place in the file is not
+// taken, and sway floats the fixed-size window in the middle of the screen.
+TEST_F(WaylandStartTest, OpensWhereTheCompositorPutsItInAFrameOfItsOwn) {
+    const e2e::Bytes kept = e2e::positionBytes(Point{40, 50});
+    e2e::writeBytes(positionFile(), kept);
+    const ChildProcess& program = launch();
+    const auto view = waitForView(program);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->rect.width, face::kWindowWidth);
+    EXPECT_EQ(view->rect.height, face::kWindowHeight);
+    EXPECT_EQ(view->border, "csd") << "sway drew a border or title";
+    EXPECT_EQ(view->type, "floating_con");
+    EXPECT_EQ(view->appId, "org.sevrondale.quilnorth");
+    EXPECT_EQ(placeOf(program), kMiddle);
+
+    ASSERT_TRUE(waitForFace(program)) << "the face is not painted";
+    // The window's outermost pixels are its own raised frame.
+    const Image left = faceArea(program, {-face::kFrame, 90, face::kFrame + 1, 1});
+    EXPECT_EQ(left.pixels, (std::vector<std::uint32_t>{0xDFDFDF, 0xFFFFFF, 0xC0C0C0, 0xFFE0C0}));
+    EXPECT_EQ(e2e::readBytes(positionFile()), kept);
+}
+
+TEST_F(WaylandStartTest, KeysWorkWithThePointer) {
+    const ChildProcess& program = launch();
+    ASSERT_TRUE(waitForView(program));
+    ASSERT_TRUE(waitForFace(program)) << "the face is not painted";
+    const auto display = [&] { return faceArea(program, face::kDisplayInside); };
+    const Image blank = display();
+    // Clicks the keys and waits until the display shows something new after the last one.
+    const auto type = [&](const std::string& keys, const Image& before) {
+        for (const char key : keys) {
+            clickOn(program, face::keyRect(key).centre());
+        }
+        Image shown;
+        EXPECT_TRUE(waitUntil([&] { return (shown = display()) != before; }))
+            << "the display did not change after " << keys;
+        return shown;
+    };
+    const Image sum = type("1+2=", blank);
+    const Image cleared = type("C", sum);
+    EXPECT_EQ(cleared, blank);
+    EXPECT_EQ(type("3", cleared), sum) << "1 + 2 = does not show what 3 shows";
+}
+
+struct CloseCase {
+    const char* name;
+    std::optional<e2e::Bytes> file;  // the position file before the start, nothing for none
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WaylandCloseTest : public SwayProgramTest, public testing::WithParamInterface<CloseCase> {};
+
+// No place is saved under Wayland: the file keeps the place of the last X11 session.
+TEST_P(WaylandCloseTest, ClosePictureEndsTheProgramAndLeavesThePositionFile) {
+    const CloseCase& c = GetParam();
+    if (c.file) {
+        e2e::writeBytes(positionFile(), *c.file);
+    }
+    ChildProcess& program = launch();
+    ASSERT_TRUE(waitForView(program));
+    ASSERT_TRUE(waitForFace(program)) << "the face is not painted";
+    clickOn(program, face::kClosePicture.centre());
+    EXPECT_EQ(e2e::describeExit(program.waitForExit(kPatience)), "exit 0");
+    EXPECT_EQ(e2e::readBytes(positionFile()), c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WaylandCloseTest,
+    testing::Values(CloseCase{"NoFile", std::nullopt},
+                    CloseCase{"FileWithAPlace", e2e::positionBytes(Point{120, 90})}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+// The second start hands the launcher's activation token to the running calculator, which asks
+// the compositor with it to activate its window.
+TEST_F(WaylandStartTest, SecondStartEndsAtOnceAndTheRunningOneAsksForActivation) {
+    ChildProcess& first = launch();
+    ASSERT_TRUE(waitForView(first));
+    ASSERT_TRUE(waitForFace(first)) << "the face is not painted";
+    setProgramVariable("XDG_ACTIVATION_TOKEN", "e2e-launch-1");
+    ChildProcess& second = launch();
+    EXPECT_EQ(e2e::describeExit(second.waitForExit(kPatience)), "exit 0");
+    EXPECT_EQ(outputOf(second).find("wl_display@"), std::string::npos)
+        << "the second start talked to the compositor";
+    EXPECT_TRUE(waitUntil([&] {
+        return outputOf(first).find(R"(.activate("e2e-launch-1", wl_surface@)") !=
+               std::string::npos;
+    })) << "no activation request with the launcher's token";
+    EXPECT_TRUE(first.running());
+    EXPECT_EQ(viewsOf(session(), first.pid()).size(), 1u);
+}
+
+}  // namespace
+}  // namespace quil::wayland

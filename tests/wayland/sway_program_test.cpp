@@ -1,0 +1,165 @@
+#include "sway_program_test.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <stdexcept>
+#include <string_view>
+
+#include "ppm_image.h"
+#include "tests/e2e/face.h"
+#include "tests/e2e/wait_until.h"
+
+namespace quil::wayland {
+
+using e2e::kPatience;
+using e2e::SpawnRequest;
+using e2e::waitUntil;
+
+namespace {
+
+// Out of the way of the window, which sway puts in the middle of the screen.
+constexpr Point kAside{1020, 760};
+
+std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+void SwayProgramTest::SetUp() {
+    temp_ = std::make_unique<support::TempTree>();
+    // sway's user, unprivileged under root, reads its configuration and runtime directory here.
+    if (::chmod(temp_->root().c_str(), 0711) != 0) {
+        throw std::runtime_error("cannot open " + temp_->root().string());
+    }
+    home_ = temp_->makeDirectory("home", 0700);
+    runtime_ = temp_->makeDirectory("runtime", 0700);
+    state_ = temp_->makeDirectory("state", 0700);
+    session_ = std::make_unique<SwaySession>(temp_->makeDirectory("session", 0711));
+    ASSERT_TRUE(waitUntil([&] {
+        pointer_ = std::make_unique<VncPointer>(session_->vncSocket());
+        return pointer_->connected();
+    })) << "no VNC connection to wayvnc";
+}
+
+void SwayProgramTest::TearDown() {
+    for (auto it = programs_.rbegin(); it != programs_.rend(); ++it) {
+        (*it)->stop();
+    }
+    if (HasFailure()) {
+        for (const auto& program : programs_) {
+            // The Wayland requests make long logs; their end tells what went wrong.
+            const std::string output = outputOf(*program);
+            std::cerr << "--- end of the output of start " << startNumber(*program) << " ---\n"
+                      << output.substr(output.size() - std::min<std::size_t>(output.size(), 4000))
+                      << '\n';
+        }
+    }
+    programs_.clear();
+    pointer_.reset();
+    session_.reset();
+    temp_.reset();
+}
+
+std::vector<std::string> SwayProgramTest::programEnvironment() const {
+    const char* path = std::getenv("PATH");
+    std::vector<std::string> environment{
+        std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin"),
+        "HOME=" + home_.string(),
+        "XDG_RUNTIME_DIR=" + runtime_.string(),
+        "XDG_STATE_HOME=" + state_.string(),
+        "WAYLAND_DISPLAY=" + session_->waylandDisplay(),
+        "WAYLAND_DEBUG=client",
+        "LANG=en_US.UTF-8",
+        "LC_ALL=en_US.UTF-8"};
+    environment.insert(environment.end(), variables_.begin(), variables_.end());
+    // Sanitizer builds run here too and keep their settings. Qt's Wayland plugin leaves leaks
+    // in libraries built without frame pointers; only the slow unwinder names them for the
+    // suppressions.
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(name)) {
+            const bool asan = std::string_view(name) == "ASAN_OPTIONS";
+            environment.push_back(std::string(name) + "=" + value +
+                                  (asan ? ":fast_unwind_on_malloc=0" : ""));
+        }
+    }
+    return environment;
+}
+
+ChildProcess& SwayProgramTest::launch() {
+    const std::string log =
+        (temp_->root() / ("program-" + std::to_string(programs_.size()) + ".log")).string();
+    programs_.push_back(std::make_unique<ChildProcess>(
+        SpawnRequest{{QUIL_PROGRAM_PATH}, programEnvironment(), log}));
+    return *programs_.back();
+}
+
+void SwayProgramTest::setProgramVariable(const std::string& name, const std::string& value) {
+    variables_.push_back(name + "=" + value);
+}
+
+std::size_t SwayProgramTest::startNumber(const ChildProcess& program) const {
+    const auto it = std::find_if(programs_.begin(), programs_.end(),
+                                 [&](const auto& started) { return started.get() == &program; });
+    return static_cast<std::size_t>(it - programs_.begin());
+}
+
+std::string SwayProgramTest::outputOf(const ChildProcess& program) const {
+    return contentsOf(temp_->root() / ("program-" + std::to_string(startNumber(program)) + ".log"));
+}
+
+std::optional<SwayView> SwayProgramTest::waitForView(const ChildProcess& program) const {
+    std::vector<SwayView> views;
+    if (!waitUntil([&] { return !(views = viewsOf(*session_, program.pid())).empty(); })) {
+        ADD_FAILURE() << "sway shows no window of pid " << program.pid();
+        return std::nullopt;
+    }
+    return views.front();
+}
+
+std::optional<Point> SwayProgramTest::placeOf(const ChildProcess& program) const {
+    const std::vector<SwayView> views = viewsOf(*session_, program.pid());
+    if (views.empty()) {
+        return std::nullopt;
+    }
+    return Point{views.front().rect.x, views.front().rect.y};
+}
+
+Point SwayProgramTest::onScreen(const ChildProcess& program, Point onFace) const {
+    return placeOf(program).value_or(Point{}) + e2e::face::kClientCorner + onFace;
+}
+
+Image SwayProgramTest::faceArea(const ChildProcess& program, const e2e::Rect& onFace) const {
+    const Point corner = onScreen(program, {onFace.x, onFace.y});
+    const std::string geometry = std::to_string(corner.x) + "," + std::to_string(corner.y) + " " +
+                                 std::to_string(onFace.width) + "x" + std::to_string(onFace.height);
+    const auto shot = parsePpm(session_->run({"grim", "-g", geometry, "-t", "ppm", "-"}).output);
+    if (!shot) {
+        ADD_FAILURE() << "grim gave no readable picture of " << geometry;
+        return Image{onFace.width, onFace.height,
+                     std::vector<std::uint32_t>(static_cast<std::size_t>(onFace.width) *
+                                                static_cast<std::size_t>(onFace.height))};
+    }
+    return *shot;
+}
+
+bool SwayProgramTest::waitForFace(const ChildProcess& program) const {
+    constexpr std::uint32_t kBackground = 0xFFE0C0;
+    const Point spot = e2e::face::kBackgroundBottomLeft;
+    return waitUntil([&] {
+        return faceArea(program, {spot.x, spot.y, 1, 1}).at({0, 0}) == kBackground;
+    });
+}
+
+void SwayProgramTest::clickOn(const ChildProcess& program, Point onFace) {
+    pointer_->clickAt(onScreen(program, onFace));
+    pointer_->moveTo(kAside);
+}
+
+}  // namespace quil::wayland
