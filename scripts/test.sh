@@ -10,7 +10,7 @@ scripts/deps.sh $(cat scripts/build-packages.txt scripts/test-packages.txt scrip
     scripts/package-packages.txt)
 scripts/locales.sh
 source scripts/unprivileged.sh
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 echo "=== build and test ==="
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
