@@ -25,8 +25,9 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# git archive writes the members in the tree's order, owned by root, with the commit's time.
-git archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$work/$name.tar.gz"
+# git archive writes the members in the tree's order, owned by root, with the commit's time; the
+# modes are 0644 and 0755 whatever the packager's git configuration.
+git -c tar.umask=0022 archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$work/$name.tar.gz"
 tar -xzf "$work/$name.tar.gz" -C "$work"
 cmake -S "$work/$name" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUIL_WITH_TESTS=OFF -DQUIL_WITH_BENCHMARKS=OFF >"$work/configure.log" ||
