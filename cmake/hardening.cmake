@@ -13,10 +13,11 @@ endif()
 
 set(quil_given_flags "${QUIL_CPPFLAGS}${CMAKE_CXX_FLAGS}${CMAKE_EXE_LINKER_FLAGS}")
 string(STRIP "${quil_given_flags}" quil_given_flags)
-# Tells the packaging tests whether the hardening of the program is the project's to check.
-set(QUIL_OWN_HARDENING ON)
+# Whether the build uses the project's own flags: the path mapping and the packaging tests'
+# hardening check depend on it.
+set(QUIL_OWN_FLAGS ON)
 if(quil_given_flags)
-    set(QUIL_OWN_HARDENING OFF)
+    set(QUIL_OWN_FLAGS OFF)
     message(STATUS "Hardening: the flags given are used as they are")
     return()
 endif()

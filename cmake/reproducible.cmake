@@ -1,8 +1,8 @@
 # The same commit builds to the same bytes wherever it is built: the folders of the source and
 # of the build do not reach the objects (their debugging information, __FILE__), and the
-# package's time stamps come from SOURCE_DATE_EPOCH.
-option(QUIL_MAP_BUILD_PATHS "Write source and build paths into the objects relative to the tree" ON)
-if(QUIL_MAP_BUILD_PATHS)
+# package's time stamps come from SOURCE_DATE_EPOCH. Flags given from outside map the paths
+# their own way (Debian's -ffile-prefix-map, other distributions' debug source folders).
+if(QUIL_OWN_FLAGS)
     add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
     cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${PROJECT_BINARY_DIR}" quil_build_inside)
     if(NOT quil_build_inside)

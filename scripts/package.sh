@@ -16,9 +16,11 @@ out=$(realpath -m "${1:-dist}")
 version=$(sed -n 's/^project(sevrondale-quilnorth VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=sevrondale-quilnorth-$version
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
-# Nothing of the packager's locale, time zone or umask reaches the files.
+# Nothing of the packager's locale, time zone or umask reaches the files, and the release is
+# built with the project's own (hardened) flags: distributions build the tarball with theirs.
 export LC_ALL=C.UTF-8 TZ=UTC
 umask 022
+unset CPPFLAGS CFLAGS CXXFLAGS LDFLAGS
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
     echo "Note: the changes not committed are not packaged"
 fi

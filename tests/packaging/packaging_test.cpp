@@ -151,7 +151,7 @@ TEST(DebianPackage, LintianReportsNothing) {
     ASSERT_FALSE(package.empty());
     std::vector<std::string> argv = {"lintian",    "--no-cfg",  "--info",
                                      "--pedantic", "--fail-on", "error,warning,info,pedantic"};
-    if (!QUIL_OWN_HARDENING) {
+    if (!QUIL_OWN_FLAGS) {
         argv.insert(argv.end(), {"--suppress-tags", kHardeningTags});
     }
     argv.push_back(package);
@@ -164,7 +164,7 @@ TEST(DebianPackage, LintianReportsNothing) {
 // "no" on Debian 12, whose start files carry no CET property, and stack clash protection is
 // "unknown" when the compiler found no frame large enough to probe.
 TEST(DebianPackage, ProgramIsHardened) {
-    if (!QUIL_OWN_HARDENING) {
+    if (!QUIL_OWN_FLAGS) {
         GTEST_SKIP() << "built with flags given from outside, which decide the hardening";
     }
     const fs::path package = builtPackage();
