@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages named on the command line that are not installed yet.
+# Installs the Debian packages named on the command line that are not installed yet. When another
+# package manager holds apt's or dpkg's lock (unattended upgrades on a fresh desktop), it says so
+# and waits for it, up to 15 minutes.
 set -euo pipefail
 missing=()
 for pkg in "$@"; do
@@ -9,5 +11,28 @@ done
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# Runs apt-get with the arguments, again every 10 seconds while the lock is held by another.
+apt_get() {
+    local errors deadline=$((SECONDS + 900)) told=""
+    errors=$(mktemp)
+    until DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "$@" 2>"$errors"; do
+        local held
+        held=$(grep -m 1 -o 'Could not get lock .*' "$errors" || true)
+        if [ -z "$held" ] || [ "$SECONDS" -ge "$deadline" ]; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return 1
+        fi
+        if [ "$held" != "$told" ]; then
+            echo "Waiting for another package manager to finish (up to 15 minutes): $held"
+            told=$held
+        fi
+        sleep 10
+    done
+    cat "$errors" >&2
+    rm -f "$errors"
+}
+
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole suite: the normal build in build-test/, the same suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, a bounded fuzzing run,
-# and a short benchmark run that only reports figures.
+# Builds everything and runs the whole suite: the normal build in build-test/ (run as root, the
+# suite runs again as user 65534, packaging and the further window managers aside), the same
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, a bounded fuzzing
+# run, a short benchmark run that only reports figures, and two packagings of the last commit
+# that must give the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh $(cat scripts/build-packages.txt scripts/test-packages.txt scripts/bench-packages.txt)
+scripts/deps.sh $(cat scripts/build-packages.txt scripts/test-packages.txt scripts/bench-packages.txt \
+    scripts/package-packages.txt)
 scripts/locales.sh
-jobs=$(nproc)
+source scripts/unprivileged.sh
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 echo "=== build and test ==="
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-test --parallel "$jobs"
 ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 300
+
+if [ "$(id -u)" -eq 0 ]; then
+    echo "=== the same suite as the ordinary user $QUIL_UNPRIVILEGED, packaging aside ==="
+    ctest_unprivileged build-test --output-on-failure --parallel "$jobs" --timeout 300 \
+        -LE '^(packaging|e2e-.*)$'
+fi
 
 echo "=== the same suite under the sanitizers ==="
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUIL_SANITIZE=ON -DQUIL_WITH_BENCHMARKS=OFF
@@ -26,3 +36,6 @@ scripts/fuzz.sh 30
 
 echo "=== benchmark smoke run (figures only, no limits) ==="
 build-test/bench/engine_bench --benchmark_min_time=0.05
+
+echo "=== the release twice: the same bytes ==="
+scripts/check-reproducible.sh

@@ -19,8 +19,6 @@ namespace quil::e2e {
 
 namespace {
 
-constexpr uid_t kUnprivileged = 65534;
-
 std::string programLog(const std::filesystem::path& dir, std::size_t number) {
     return (dir / ("program-" + std::to_string(number) + ".log")).string();
 }
@@ -30,19 +28,24 @@ std::string contentsOf(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Hands the tree to the unprivileged user, links themselves and not their targets.
-void giveAway(const std::filesystem::path& tree) {
-    if (::lchown(tree.c_str(), kUnprivileged, kUnprivileged) != 0) {
+// Hands the tree to the other user, links themselves and not their targets.
+void giveAway(const std::filesystem::path& tree, uid_t user) {
+    if (::lchown(tree.c_str(), user, user) != 0) {
         throw std::runtime_error("cannot hand over " + tree.string());
     }
     if (std::filesystem::is_directory(std::filesystem::symlink_status(tree))) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(tree)) {
-            giveAway(entry.path());
+            giveAway(entry.path(), user);
         }
     }
 }
 
 }  // namespace
+
+uid_t ProgramTest::otherUser() {
+    constexpr uid_t kUnprivileged = 65534;
+    return ::geteuid() == 0 ? kUnprivileged : ::geteuid();
+}
 
 void ProgramTest::SetUp() {
     temp_ = std::make_unique<TempTree>();
@@ -109,8 +112,8 @@ std::vector<std::string> ProgramTest::programEnvironment(const std::string& loca
 ChildProcess& ProgramTest::launch(const std::string& locale) {
     const std::string log = programLog(workDir(), programs_.size());
     std::vector<std::string> argv = {QUIL_PROGRAM_PATH};
-    if (unprivileged_) {
-        const std::string id = std::to_string(kUnprivileged);
+    if (unprivileged_ && otherUser() != ::geteuid()) {
+        const std::string id = std::to_string(otherUser());
         argv.insert(argv.begin(),
                     {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"});
     }
@@ -124,8 +127,10 @@ void ProgramTest::runUnprivileged() {
     if (::chmod(workDir().c_str(), 0711) != 0) {
         throw std::runtime_error("cannot open " + workDir().string());
     }
-    for (const auto& tree : {home_, runtime_, state_}) {
-        giveAway(tree);
+    if (otherUser() != ::geteuid()) {
+        for (const auto& tree : {home_, runtime_, state_}) {
+            giveAway(tree, otherUser());
+        }
     }
     unprivileged_ = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,11 @@ using support::TempTree;
 // Each test gets its own X server and window manager, its own home, runtime and state directories,
 // and starts the calculator in them. Every process it starts ends with the test.
 class ProgramTest : public testing::Test {
+  public:
+    // The user that runUnprivileged() starts the calculator as: 65534 when the suite runs as
+    // root, the suite's own user otherwise.
+    static uid_t otherUser();
+
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -49,9 +55,9 @@ class ProgramTest : public testing::Test {
     // waited for until the window has followed; tells whether it followed every step.
     bool dragBy(const std::string& window, Point handle, Point travel) const;
 
-    // Every later start runs as the unprivileged user 65534, which then owns the home, runtime
-    // and state directories: root passes every permission check, so a refused read or write
-    // is only ever tried this way.
+    // Every later start runs as the other user, which then owns the home, runtime and state
+    // directories: root passes every permission check, so a refused read or write is only ever
+    // tried this way.
     void runUnprivileged();
     // Sets a variable of the environment of every later start, over the one it would have.
     void setProgramVariable(const std::string& name, const std::string& value);

@@ -49,8 +49,8 @@ std::string textOf(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string homeOfTheUnprivilegedUser() {
-    const passwd* entry = ::getpwuid(65534);
+std::string homeOfTheOtherUser() {
+    const passwd* entry = ::getpwuid(ProgramTest::otherUser());
     return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
 }
 
@@ -118,8 +118,8 @@ class RefusedSaveTest : public SaveFaultTest, public testing::WithParamInterface
             case Place::NoHome:
                 setProgramVariable("HOME", "");
                 setProgramVariable("XDG_STATE_HOME", "");
-                target = std::filesystem::path(homeOfTheUnprivilegedUser()) / ".local/state" /
-                         "quilnorth.dat";
+                target =
+                    std::filesystem::path(homeOfTheOtherUser()) / ".local/state" / "quilnorth.dat";
                 break;
         }
         runUnprivileged();
@@ -135,6 +135,12 @@ class RefusedSaveTest : public SaveFaultTest, public testing::WithParamInterface
 
 TEST_P(RefusedSaveTest, WindowClosesFileIsLeftAloneAndTheLogSaysWhy) {
     const RefusedSave& p = GetParam();
+    // The save goes to the home that the password database gives, which must be one that
+    // nobody has, as 65534's.
+    if (p.place == Place::NoHome && std::filesystem::exists(homeOfTheOtherUser())) {
+        GTEST_SKIP() << "the save would go to the real home " << homeOfTheOtherUser()
+                     << "; as root the test runs the calculator as user 65534";
+    }
     const std::filesystem::path target = prepare(p.place);
     const auto before = readBytes(positionFile());
     const bool placed = p.place == Place::File || p.place == Place::ReadOnlyFile;

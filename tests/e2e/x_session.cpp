@@ -72,6 +72,19 @@ std::string pathVariable() {
     return std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin");
 }
 
+// The session's own home and cache: Mesa, in the X server and the compositors, writes its
+// shader cache to the home of the password database unless XDG_CACHE_HOME says otherwise.
+std::vector<std::string> homeVariables(const std::filesystem::path& workDir) {
+    return {"HOME=" + workDir.string(), "XDG_CACHE_HOME=" + (workDir / ".cache").string()};
+}
+
+// What the X server and the session bus start with.
+std::vector<std::string> serverEnvironment(const std::filesystem::path& workDir) {
+    std::vector<std::string> environment = homeVariables(workDir);
+    environment.push_back(pathVariable());
+    return environment;
+}
+
 }  // namespace
 
 XSession::XSession(const std::filesystem::path& workDir)
@@ -104,8 +117,9 @@ XSession::XSession(const std::filesystem::path& workDir)
 
 std::vector<std::string> XSession::environment() const {
     std::vector<std::string> environment{pathVariable(), "DISPLAY=" + display_,
-                                         "DBUS_SESSION_BUS_ADDRESS=" + busAddress_,
-                                         "HOME=" + workDir_.string(), "LC_ALL=C"};
+                                         "DBUS_SESSION_BUS_ADDRESS=" + busAddress_, "LC_ALL=C"};
+    const std::vector<std::string> home = homeVariables(workDir_);
+    environment.insert(environment.end(), home.begin(), home.end());
     if (!waylandDisplay_.empty()) {
         environment.insert(environment.end(),
                            {"XAUTHORITY=" + xAuthority_, "WAYLAND_DISPLAY=" + waylandDisplay_,
@@ -126,7 +140,7 @@ void XSession::startServer() {
         [](const std::string& fd) -> std::vector<std::string> {
             return {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
         },
-        {pathVariable()}, (workDir_ / "xvfb.log").string(), number);
+        serverEnvironment(workDir_), (workDir_ / "xvfb.log").string(), number);
     display_ = ":" + number;
 }
 
@@ -135,8 +149,7 @@ void XSession::startSessionBus() {
         [](const std::string& fd) -> std::vector<std::string> {
             return {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=" + fd};
         },
-        {pathVariable(), "HOME=" + workDir_.string()}, (workDir_ / "dbus.log").string(),
-        busAddress_);
+        serverEnvironment(workDir_), (workDir_ / "dbus.log").string(), busAddress_);
 }
 
 void XSession::startCompositor() {

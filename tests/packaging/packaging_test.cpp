@@ -173,13 +173,44 @@ TEST(DebianPackage, HoldsTheFilesAndComputedDependencies) {
     EXPECT_EQ(packageField(package, "Recommends"), "qt6-wayland\n");
 }
 
-TEST(DebianPackage, LintianReportsNoErrorOrWarning) {
+// The tags that a distribution's own flags decide; the project's flags leave none of them.
+constexpr const char* kHardeningTags =
+    "hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-pie,hardening-no-relro";
+
+// No tag at all, down to the informational and pedantic ones.
+TEST(DebianPackage, LintianReportsNothing) {
     const fs::path package = builtPackage();
     ASSERT_FALSE(package.empty());
-    const auto result = run({"lintian", "--no-cfg", "--fail-on", "error,warning", package});
+    std::vector<std::string> argv = {"lintian",    "--no-cfg",  "--info",
+                                     "--pedantic", "--fail-on", "error,warning,info,pedantic"};
+    if (!QUIL_OWN_FLAGS) {
+        argv.insert(argv.end(), {"--suppress-tags", kHardeningTags});
+    }
+    argv.push_back(package);
+    const auto result = run(argv);
     EXPECT_TRUE(result.succeeded()) << result.output;
-    EXPECT_EQ(result.output.find("E: "), std::string::npos) << result.output;
-    EXPECT_EQ(result.output.find("W: "), std::string::npos) << result.output;
+    EXPECT_EQ(result.output, "");
+}
+
+// hardening-check's verdict on the packaged program, line by line. Its control-flow line stays
+// "no" on Debian 12, whose start files carry no CET property, and stack clash protection is
+// "unknown" when the compiler found no frame large enough to probe.
+TEST(DebianPackage, ProgramIsHardened) {
+    if (!QUIL_OWN_FLAGS) {
+        GTEST_SKIP() << "built with flags given from outside, which decide the hardening";
+    }
+    const fs::path package = builtPackage();
+    ASSERT_FALSE(package.empty());
+    const support::TempTree tree;
+    ASSERT_TRUE(run({"dpkg-deb", "--extract", package, tree.root()}).succeeded());
+    const auto result = run({"hardening-check", tree.root() / "usr/bin/sevrondale-quilnorth"});
+    for (const char* line : {" Position Independent Executable: yes", " Stack protected: yes",
+                             " Fortify Source functions: yes", " Read-only relocations: yes",
+                             " Immediate binding: yes"}) {
+        EXPECT_NE(result.output.find(std::string("\n") + line), std::string::npos) << line << "\n"
+                                                                                   << result.output;
+    }
+    EXPECT_EQ(result.output.find("Stack clash protection: no"), std::string::npos) << result.output;
 }
 
 // The program, the package, its changelog, its manual page and the metainfo all carry one version.
