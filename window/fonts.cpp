@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QResource>
 #include <QString>
 
@@ -46,6 +47,13 @@ QFont formFont(double points, bool bold) {
     font.setUnderline(false);
     font.setStrikeOut(false);
     return font;
+}
+
+void makeInFace(const QFont& face, const std::function<void()>& make) {
+    const QFont applicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(face);
+    make();
+    QGuiApplication::setFont(applicationFont);
 }
 
 }  // namespace quil::window
