@@ -11,3 +11,10 @@ add_compile_options(-ffunction-sections -fdata-sections
 # No DT_NEEDED entry for a library nothing refers to (each is opened and relocated at start),
 # no section that nothing reaches, and the linker's cheap optimisations of the hash tables.
 add_link_options(LINKER:--as-needed LINKER:--gc-sections LINKER:-O1)
+
+# No run path: everything the program links lies in the system's library folders.
+# qt_standard_project_setup() would give the installed program $ORIGIN:$ORIGIN/../lib, and the
+# program in the build folder an empty run path padded for it (that is, the current folder):
+# the dynamic linker would then look for every library there first, four folders deep
+# (glibc-hwcaps), some 80 failed opens at every start.
+set(CMAKE_SKIP_INSTALL_RPATH ON)
