@@ -23,6 +23,7 @@ using quil::bench::MeasureSettings;
 
 constexpr const char* kOurs = "sevrondale-quilnorth";
 constexpr const char* kBare = "bare Qt window";
+constexpr const char* kBareSizes = "bare Qt window, 5 sizes";
 
 std::filesystem::path benchFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -35,9 +36,13 @@ std::vector<Candidate> candidates(const BenchOptions& options) {
     const std::string bare =
         options.barePath.empty() ? (here / "bare_window").string() : options.barePath;
     // In a UTF-8 locale Xt loads a font set for xcalc, core fonts of a dozen scripts, which
-    // costs it some 40 ms in the server; the floor is xcalc at its cheapest.
-    std::vector<Candidate> all{
-        {"xcalc", {options.xcalcPath}, {"LANG=C"}}, {kBare, {bare}, {}}, {kOurs, {app}, {}}};
+    // costs it some 40 ms in the server; the floor is xcalc at its cheapest. The bare window's
+    // second run shows as many sizes of a face as the calculator does: each size costs the
+    // toolkit a font engine and a fontconfig match.
+    std::vector<Candidate> all{{"xcalc", {options.xcalcPath}, {"LANG=C"}},
+                               {kBare, {bare}, {}},
+                               {kBareSizes, {bare, "--sizes", "8.25,9.75,12,13.5,17.25"}, {}},
+                               {kOurs, {app}, {}}};
     all.insert(all.end(), options.extraCandidates.begin(), options.extraCandidates.end());
     return all;
 }
