@@ -50,10 +50,13 @@ QFont formFont(double points, bool bold) {
 }
 
 void makeInFace(const QFont& face, const std::function<void()>& make) {
-    const QFont applicationFont = QGuiApplication::font();
+    // Put back however make() ends.
+    struct ApplicationFontBack {
+        QFont font = QGuiApplication::font();
+        ~ApplicationFontBack() { QGuiApplication::setFont(font); }
+    } back;
     QGuiApplication::setFont(face);
     make();
-    QGuiApplication::setFont(applicationFont);
 }
 
 }  // namespace quil::window
