@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Where the calculator's start-up goes, beside the bare Qt window: the files it opens, the
-# plugins Qt loads, the dynamic loader's share and the instruction counts of the main steps.
+# plugins Qt loads, the dynamic loader's share, CPU samples by shared object and the instruction
+# counts of the main steps.
 # Each program starts on an Xvfb of this script's own, in a fresh home, and is ended by its
 # pid once it has had time to paint. Figures only.
 # Usage: [PROFILE_ENV='NAME=value ...'] bench/profile_startup.sh [PROGRAM...]
@@ -90,6 +91,16 @@ for program in "${programs[@]}"; do
     EXTRA_ENV=LD_DEBUG=statistics run 2 "$program" >/dev/null 2>"$work/$name.ld"
     grep -E 'total startup time|time needed for relocation|number of relocations:' "$work/$name.ld" |
         head -n 3 | sed -E 's/^[[:space:]]*[0-9]+:[[:space:]]*/  /'
+    echo
+    echo "### CPU samples by shared object (perf record -e cpu-clock, 5 starts of 2 s each)"
+    for start in 1 2 3 4 5; do
+        run 2 perf record -q -e cpu-clock -F 10000 -o "$work/$name.perf.$start" "$program" \
+            >/dev/null 2>&1
+        perf report -i "$work/$name.perf.$start" --no-children --sort dso -q --stdio \
+            -F sample,dso 2>/dev/null
+    done | awk 'NF == 2 { samples[$2] += $1; total += $1 }
+        END { for (object in samples) printf "  %7d  %5.1f %%  %s\n", samples[object],
+              100 * samples[object] / total, object }' | sort -rn | head -n 12
     echo
     echo "### Instructions (callgrind, until idle, including the end after SIGTERM)"
     run 20 valgrind --tool=callgrind --callgrind-out-file="$work/$name.cg" "$program" >/dev/null 2>&1

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the calculator and the benchmarks in build-bench/ and prints one report: the start-up
-# table (the calculator beside xcalc and a bare Qt window), then the engine benchmark.
+# tables (the calculator beside xcalc and a bare Qt window, without and with a session bus), then
+# the engine benchmark.
 # Figures only: nothing here passes or fails on a number.
 # Usage: bench/run.sh [startup_bench options, e.g. --rounds 15]
 set -euo pipefail
@@ -16,6 +17,8 @@ echo
 echo "## Start-up and memory"
 echo
 build-bench/bench/startup_bench "$@"
+echo
+build-bench/bench/startup_bench --session-bus "$@"
 echo
 echo "## Engine: key actions"
 echo

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QResource>
 #include <QString>
 
@@ -46,6 +47,16 @@ QFont formFont(double points, bool bold) {
     font.setUnderline(false);
     font.setStrikeOut(false);
     return font;
+}
+
+void makeInFace(const QFont& face, const std::function<void()>& make) {
+    // Put back however make() ends.
+    struct ApplicationFontBack {
+        QFont font = QGuiApplication::font();
+        ~ApplicationFontBack() { QGuiApplication::setFont(font); }
+    } back;
+    QGuiApplication::setFont(face);
+    make();
 }
 
 }  // namespace quil::window

@@ -60,10 +60,18 @@ Logo* makeLogo(QWidget& area, const Placer& placer) {
     return logo;
 }
 
+// A line edit lays out its text while it is made, in the application's font and then in its own;
+// made without a parent in the display's face, it never loads the face the application gives it,
+// which the window does not show.
 template <class Box>
 Box* makeTextBox(QWidget& area, const Placer& placer, const char* name, const TwipsRect& twips,
-                 QRgb text) {
-    auto* box = new Box(&area);
+                 QRgb text, const QFont& face) {
+    Box* box = nullptr;
+    makeInFace(face, [&] {
+        box = new Box(nullptr);
+        box->setFont(face);
+    });
+    box->setParent(&area);
     placer.place(*box, name, twips);
     setColours(*box, QPalette::Base, kDisplayBack, text);
     return box;
@@ -108,8 +116,12 @@ FormControls buildControls(QWidget& form, Dpi dpi) {
     controls.zam = new ClosePicture(&area);
     placer.place(*controls.zam, "zam", kZamPlace);
     controls.image1 = makeLogo(area, placer);
-    controls.text2 = makeTextBox<TextBox>(area, placer, "Text2", kText2Place, kSinkText);
-    controls.text1 = makeTextBox<Display>(area, placer, "Text1", kText1Place, kDisplayText);
+    // The sink shows no text: the display's face saves it a face of its own.
+    const QFont displayFace = formFont(kDisplayPoints, false);
+    controls.text2 =
+        makeTextBox<TextBox>(area, placer, "Text2", kText2Place, kSinkText, displayFace);
+    controls.text1 =
+        makeTextBox<Display>(area, placer, "Text1", kText1Place, kDisplayText, displayFace);
     for (const KeyLayout& layout : keyLayouts()) {
         controls.keys.push_back(makeKey(area, placer, layout));
     }

@@ -54,6 +54,10 @@ BenchOptions parseOptions(const std::vector<std::string>& arguments) {
             options.help = true;
             continue;
         }
+        if (flag == "--session-bus") {
+            options.sessionBus = true;
+            continue;
+        }
         const std::size_t equals = flag.find('=');
         if (flag.starts_with("--") && equals != std::string::npos) {
             apply(options, flag.substr(0, equals), flag.substr(equals + 1));
@@ -69,10 +73,14 @@ BenchOptions parseOptions(const std::vector<std::string>& arguments) {
 std::string usage() {
     return "usage: startup_bench [--rounds N] [--warmup N] [--quiet-ms MS] [--timeout-ms MS]\n"
            "                     [--app PATH] [--bare PATH] [--xcalc PATH] [--env NAME=value]...\n"
+           "                     [--session-bus]\n"
            "                     [--candidate 'LABEL=[NAME=value...] PROGRAM [ARG...]']...\n"
            "Starts xcalc, a bare Qt window, the calculator and any further candidates in turns on\n"
            "an Xvfb of its own and prints the medians of their start-up times and memory as a\n"
-           "Markdown table. --env applies to every candidate.\n";
+           "Markdown table. --env applies to every candidate. --session-bus starts one session "
+           "bus\n"
+           "(dbus-daemon --session) for the run and gives its address to every candidate; without\n"
+           "it they get an address where nothing answers.\n";
 }
 
 }  // namespace quil::bench

@@ -19,6 +19,8 @@ struct BenchOptions {
     std::string xcalcPath = "xcalc";
     std::vector<std::string> environment;    // added for every candidate, "NAME=value"
     std::vector<Candidate> extraCandidates;  // after the three standard ones
+    bool sessionBus =
+        false;  // one dbus-daemon for the run instead of an address where none answers
     bool help = false;
 };
 

@@ -1,13 +1,16 @@
 // Start-up time and memory of the calculator beside xcalc (the floor for any X program) and a
 // bare Qt Widgets window of the same size with 18 buttons (the floor for the toolkit).
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/startup/bench_options.h"
 #include "bench/startup/report_table.h"
+#include "bench/startup/session_bus.h"
 #include "bench/startup/start_measurement.h"
 #include "bench/startup/xvfb_server.h"
 
@@ -20,6 +23,7 @@ using quil::bench::MeasureSettings;
 
 constexpr const char* kOurs = "sevrondale-quilnorth";
 constexpr const char* kBare = "bare Qt window";
+constexpr const char* kBareSizes = "bare Qt window, 5 sizes";
 
 std::filesystem::path benchFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -32,9 +36,13 @@ std::vector<Candidate> candidates(const BenchOptions& options) {
     const std::string bare =
         options.barePath.empty() ? (here / "bare_window").string() : options.barePath;
     // In a UTF-8 locale Xt loads a font set for xcalc, core fonts of a dozen scripts, which
-    // costs it some 40 ms in the server; the floor is xcalc at its cheapest.
-    std::vector<Candidate> all{
-        {"xcalc", {options.xcalcPath}, {"LANG=C"}}, {kBare, {bare}, {}}, {kOurs, {app}, {}}};
+    // costs it some 40 ms in the server; the floor is xcalc at its cheapest. The bare window's
+    // second run shows as many sizes of a face as the calculator does: each size costs the
+    // toolkit a font engine and a fontconfig match.
+    std::vector<Candidate> all{{"xcalc", {options.xcalcPath}, {"LANG=C"}},
+                               {kBare, {bare}, {}},
+                               {kBareSizes, {bare, "--sizes", "8.25,9.75,12,13.5,17.25"}, {}},
+                               {kOurs, {app}, {}}};
     all.insert(all.end(), options.extraCandidates.begin(), options.extraCandidates.end());
     return all;
 }
@@ -79,19 +87,37 @@ std::vector<CandidateResult> runRounds(const BenchOptions& options,
     return results;
 }
 
+// The first three fields of /proc/loadavg: the load over the last 1, 5 and 15 minutes.
+std::string loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 int run(const BenchOptions& options) {
     const quil::bench::XvfbServer server;
+    std::unique_ptr<quil::bench::SessionBus> bus;
     MeasureSettings settings;
+    if (options.sessionBus) {
+        bus = std::make_unique<quil::bench::SessionBus>();
+        settings.extraEnvironment.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus->address());
+    }
     settings.display = server.display();
     settings.timeout = options.timeout;
     settings.quiet = options.quiet;
-    settings.extraEnvironment = options.environment;
+    settings.extraEnvironment.insert(settings.extraEnvironment.end(), options.environment.begin(),
+                                     options.environment.end());
+    const std::string loadBefore = loadAverage();
     const std::vector<CandidateResult> results = runRounds(options, settings);
-    std::cout << "Start-up on Xvfb 1280x1024x24 without a window manager, medians of "
-              << options.rounds << " interleaved rounds after " << options.warmupRounds
-              << " warm-up. Times from exec; painted = last damage before " << options.quiet.count()
-              << " ms without any; memory once idle. xcalc in LANG=C, the Qt programs in "
-                 "C.UTF-8.\n\n"
+    std::cout << "Start-up on Xvfb 1280x1024x24 without a window manager, "
+              << (bus ? "with a session bus of its own" : "without a session bus")
+              << ", medians of " << options.rounds << " interleaved rounds after "
+              << options.warmupRounds << " warm-up. Times from exec; painted = last damage before "
+              << options.quiet.count()
+              << " ms without any; CPU and memory once idle. xcalc in LANG=C, the Qt programs in "
+                 "C.UTF-8. Load average "
+              << loadBefore << " before, " << loadAverage() << " after.\n\n"
               << quil::bench::reportTable(results, kOurs, kBare);
     return 0;
 }

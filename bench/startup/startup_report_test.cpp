@@ -131,9 +131,12 @@ TEST(ReportTable, ACandidateWithoutWindowsShowsItAndGetsNoRatio) {
 }
 
 TEST(BenchOptions, ReadsBothFlagFormsAndKeepsDefaults) {
-    const BenchOptions options = parseOptions(
-        {"--rounds", "3", "--warmup=0", "--env", "QT_X=a=b", "--env=B=1", "--app", "/x/app"});
+    const BenchOptions options =
+        parseOptions({"--rounds", "3", "--warmup=0", "--session-bus", "--env", "QT_X=a=b",
+                      "--env=B=1", "--app", "/x/app"});
     EXPECT_EQ(options.rounds, 3);
+    EXPECT_TRUE(options.sessionBus);
+    EXPECT_FALSE(parseOptions({"--rounds", "3"}).sessionBus);
     EXPECT_EQ(options.warmupRounds, 0);
     EXPECT_EQ(options.environment, (std::vector<std::string>{"QT_X=a=b", "B=1"}));
     EXPECT_EQ(options.appPath, "/x/app");

@@ -1,13 +1,12 @@
 #include "bench/startup/xvfb_server.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <stdexcept>
 
-extern char** environ;
+#include "bench/startup/ready_line.h"
 
 namespace quil::bench {
 
@@ -15,27 +14,13 @@ namespace {
 
 constexpr int kReadyTimeoutMs = 15000;
 
-std::vector<std::string> inheritedEnvironment() {
-    std::vector<std::string> result;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        result.emplace_back(*entry);
-    }
-    return result;
-}
-
 // Xvfb writes the display number and a newline once it accepts connections.
 std::string readDisplayNumber(int fd) {
-    std::string number;
-    pollfd watched{fd, POLLIN, 0};
-    while (poll(&watched, 1, kReadyTimeoutMs) > 0) {
-        char c = 0;
-        if (read(fd, &c, 1) != 1 || c == '\n') {
-            break;
-        }
+    const std::string number = readReadyLine(fd, kReadyTimeoutMs);
+    for (const char c : number) {
         if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
             return {};
         }
-        number += c;
     }
     return number;
 }

@@ -85,6 +85,7 @@ std::vector<std::string> SwaySession::asSessionUser(std::vector<std::string> arg
 std::vector<std::string> SwaySession::compositorEnvironment() const {
     return {pathVariable(),
             "HOME=" + runtimeDir_.string(),
+            "XDG_CACHE_HOME=" + (runtimeDir_ / ".cache").string(),
             "XDG_RUNTIME_DIR=" + runtimeDir_.string(),
             "WLR_BACKENDS=headless",
             "WLR_RENDERER=pixman",

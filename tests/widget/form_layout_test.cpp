@@ -73,6 +73,16 @@ TEST_F(FormLayoutTest, EveryControlHasItsPlaceAndFont) {
     }
 }
 
+// The text boxes are made in the display's face; message boxes and the text menu keep the
+// application's font.
+TEST_F(FormTest, MakingTheFormLeavesTheApplicationsFontAsItWas) {
+    const QFont before = QApplication::font();
+    openForm();
+    EXPECT_EQ(QApplication::font(), before);
+    EXPECT_EQ(QApplication::font().family(), before.family());
+    EXPECT_NE(QApplication::font().family(), "Liberation Sans");
+}
+
 TEST_F(FormLayoutTest, FacesAreBundled) {
     for (const char* face :
          {":/quil/fonts/LiberationSans-Regular.ttf", ":/quil/fonts/LiberationSans-Bold.ttf"}) {
