@@ -1,8 +1,5 @@
 #include "bench/startup/session_bus.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <stdexcept>
 
 #include "bench/startup/ready_line.h"
@@ -16,24 +13,11 @@ constexpr int kReadyTimeoutMs = 15000;
 }  // namespace
 
 SessionBus::SessionBus() {
-    int ready[2];
-    if (pipe2(ready, O_CLOEXEC) != 0) {
-        throw std::runtime_error("cannot make a pipe for dbus-daemon");
-    }
-    LaunchRequest request{
-        {"dbus-daemon", "--session", "--nofork", "--print-address=" + std::to_string(ready[1])},
-        inheritedEnvironment(),
-        ready[1]};
-    try {
-        process_ = std::make_unique<LaunchedProcess>(request);
-    } catch (...) {
-        close(ready[0]);
-        close(ready[1]);
-        throw;
-    }
-    close(ready[1]);
-    address_ = readReadyLine(ready[0], kReadyTimeoutMs);
-    close(ready[0]);
+    address_ = startReporting(
+        [](const std::string& fd) -> std::vector<std::string> {
+            return {"dbus-daemon", "--session", "--nofork", "--print-address=" + fd};
+        },
+        process_, kReadyTimeoutMs);
     if (address_.empty()) {
         throw std::runtime_error("dbus-daemon did not report an address (is dbus installed?)");
     }

@@ -1,8 +1,5 @@
 #include "bench/startup/xvfb_server.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <stdexcept>
 
@@ -14,9 +11,8 @@ namespace {
 
 constexpr int kReadyTimeoutMs = 15000;
 
-// Xvfb writes the display number and a newline once it accepts connections.
-std::string readDisplayNumber(int fd) {
-    const std::string number = readReadyLine(fd, kReadyTimeoutMs);
+// Xvfb writes the display number and a newline once it accepts connections; "" for anything else.
+std::string displayNumberIn(const std::string& number) {
     for (const char c : number) {
         if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
             return {};
@@ -28,24 +24,12 @@ std::string readDisplayNumber(int fd) {
 }  // namespace
 
 XvfbServer::XvfbServer() {
-    int ready[2];
-    if (pipe2(ready, O_CLOEXEC) != 0) {
-        throw std::runtime_error("cannot make a pipe for Xvfb");
-    }
-    LaunchRequest request{{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                           "1280x1024x24", "-nolisten", "tcp", "-noreset"},
-                          inheritedEnvironment(),
-                          ready[1]};
-    try {
-        process_ = std::make_unique<LaunchedProcess>(request);
-    } catch (...) {
-        close(ready[0]);
-        close(ready[1]);
-        throw;
-    }
-    close(ready[1]);
-    const std::string number = readDisplayNumber(ready[0]);
-    close(ready[0]);
+    const std::string number = displayNumberIn(startReporting(
+        [](const std::string& fd) -> std::vector<std::string> {
+            return {"Xvfb",         "-displayfd", fd,    "-screen", "0",
+                    "1280x1024x24", "-nolisten",  "tcp", "-noreset"};
+        },
+        process_, kReadyTimeoutMs));
     if (number.empty()) {
         throw std::runtime_error("Xvfb did not report a display");
     }
