@@ -33,7 +33,10 @@ TEST_F(WaylandStartTest, OpensWhereTheCompositorPutsItInAFrameOfItsOwn) {
     ASSERT_TRUE(view);
     EXPECT_EQ(view->rect.width, face::kWindowWidth);
     EXPECT_EQ(view->rect.height, face::kWindowHeight);
-    EXPECT_EQ(view->border, "csd") << "sway drew a border or title";
+    // "csd" once the window has said it draws its own frame, "none" before: neither has a border
+    // or title from sway.
+    EXPECT_TRUE(view->border == "csd" || view->border == "none")
+        << "sway drew a border or title: " << view->border;
     EXPECT_EQ(view->type, "floating_con");
     EXPECT_EQ(view->appId, "org.sevrondale.quilnorth");
     EXPECT_EQ(placeOf(program), kMiddle);
@@ -51,20 +54,25 @@ TEST_F(WaylandStartTest, KeysWorkWithThePointer) {
     ASSERT_TRUE(waitForFace(program)) << "the face is not painted";
     const auto display = [&] { return faceArea(program, face::kDisplayInside); };
     const Image blank = display();
-    // Clicks the keys and waits until the display shows something new after the last one.
-    const auto type = [&](const std::string& keys, const Image& before) {
+    const auto click = [&](const std::string& keys) {
         for (const char key : keys) {
             clickOn(program, face::keyRect(key).centre());
         }
+    };
+    // One key at a time, so that the first change on the display is the key's own.
+    const auto press = [&](char key, const Image& before) {
+        click(std::string(1, key));
         Image shown;
         EXPECT_TRUE(waitUntil([&] { return (shown = display()) != before; }))
-            << "the display did not change after " << keys;
+            << "the display did not change after " << key;
         return shown;
     };
-    const Image sum = type("1+2=", blank);
-    const Image cleared = type("C", sum);
-    EXPECT_EQ(cleared, blank);
-    EXPECT_EQ(type("3", cleared), sum) << "1 + 2 = does not show what 3 shows";
+    const Image three = press('3', blank);
+    EXPECT_EQ(press('C', three), blank);
+    // The display passes through 1 and 2 on its way, so only the end shows the sum.
+    click("1+2=");
+    EXPECT_TRUE(waitUntil([&] { return display() == three; }))
+        << "1 + 2 = does not show what 3 shows";
 }
 
 struct CloseCase {
