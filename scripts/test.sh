@@ -12,6 +12,24 @@ scripts/locales.sh
 source scripts/unprivileged.sh
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
+# Run as root, the suite also starts the calculator as user 65534, who must reach the tree.
+if [ "$(id -u)" -eq 0 ] && ! unprivileged_user_may_use "$PWD" 2>/dev/null; then
+    if [ -n "${QUIL_SUITE_COPY:-}" ]; then
+        unprivileged_user_may_use "$PWD"  # says why
+        exit 1
+    fi
+    copy=$(reachable_copy "$PWD")
+    echo "=== user $QUIL_UNPRIVILEGED cannot reach $PWD: the suite runs in a copy, $copy ==="
+    status=0
+    QUIL_SUITE_COPY=1 "$copy/scripts/test.sh" || status=$?
+    if [ "$status" -eq 0 ]; then
+        rm -rf "$copy"
+    else
+        echo "the copy stays for a look: $copy" >&2
+    fi
+    exit "$status"
+fi
+
 echo "=== build and test ==="
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-test --parallel "$jobs"

@@ -36,3 +36,16 @@ ctest_unprivileged() {
     rm -rf "$scratch"
     return "$status"
 }
+
+# A copy of the repository (its build folders and dist/ aside) in a new folder under /tmp that
+# the unprivileged user can reach; prints the copy's path. Root's own folders (/root, or a folder
+# of mode 0700 that mktemp made) are closed to that user, and so would be the program's catalogue
+# and the build tree.
+reachable_copy() {
+    local copy
+    copy=$(mktemp -d /tmp/sevrondale-quilnorth-suite.XXXXXX)
+    tar -C "$1" --exclude='./build*' --exclude=./dist -cf - . | tar -C "$copy" -xf -
+    # After the unpacking, which gives the top folder the mode of the original.
+    chmod 755 "$copy"
+    echo "$copy"
+}
