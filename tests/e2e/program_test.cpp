@@ -89,7 +89,9 @@ std::vector<std::string> ProgramTest::programEnvironment(const std::string& loca
     });
     environment.insert(environment.end(),
                        {"HOME=" + home_.string(), "XDG_RUNTIME_DIR=" + runtime_.string(),
-                        "XDG_STATE_HOME=" + state_.string(), "LANG=" + locale, "LC_ALL=" + locale});
+                        "XDG_STATE_HOME=" + state_.string(), "LANG=" + locale, "LC_ALL=" + locale,
+                        // Where Qt turns a runtime directory down, its own stays in the test's.
+                        "TMPDIR=" + home_.string()});
     // In a Wayland session the calculator picks X11 by itself, as it does on a desktop.
     if (!x_->isWayland()) {
         environment.push_back("QT_QPA_PLATFORM=xcb");

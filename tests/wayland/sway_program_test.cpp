@@ -73,6 +73,7 @@ std::vector<std::string> SwayProgramTest::programEnvironment() const {
         std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin"),
         "HOME=" + home_.string(),
         "XDG_CACHE_HOME=" + (home_ / ".cache").string(),
+        "TMPDIR=" + home_.string(),
         "XDG_RUNTIME_DIR=" + runtime_.string(),
         "XDG_STATE_HOME=" + state_.string(),
         "WAYLAND_DISPLAY=" + session_->waylandDisplay(),
