@@ -113,23 +113,30 @@ std::string usageText() {
         kProgram);
 }
 
+// One text a line, so that a line changed or added leaves the translations of the others as
+// they are.
 std::string helpText() {
-    return usageText() +
-           translations::filledIn(
-               translations::translate(
-                   "CommandLine",
-                   "A small, exact desktop calculator: one fixed window with a display and "
-                   "eighteen keys.\n"
-                   "\n"
-                   "  -h, --help     show this help and exit\n"
-                   "  -v, --version  show the version and exit\n"
-                   "\n"
-                   "Qt's own options, such as -platform NAME or -display DISPLAY, are passed "
-                   "to Qt.\n"
-                   "The window's position is kept in $XDG_STATE_HOME/quilnorth.dat\n"
-                   "(~/.local/state/quilnorth.dat when XDG_STATE_HOME is not set).\n"
-                   "See %1(1) for more.\n"),
-               kProgram);
+    using translations::translate;
+    const std::string lines[] = {
+        translate("CommandLine",
+                  "A small, exact desktop calculator: one fixed window with a display and "
+                  "eighteen keys."),
+        "",
+        translate("CommandLine", "  -h, --help     show this help and exit"),
+        translate("CommandLine", "  -v, --version  show the version and exit"),
+        "",
+        translate(
+            "CommandLine",
+            "Qt's own options, such as -platform NAME or -display DISPLAY, are passed to Qt."),
+        translate("CommandLine", "The window's position is kept in $XDG_STATE_HOME/quilnorth.dat"),
+        translate("CommandLine", "(~/.local/state/quilnorth.dat when XDG_STATE_HOME is not set)."),
+        translations::filledIn(translate("CommandLine", "See %1(1) for more."), kProgram),
+    };
+    std::string text = usageText();
+    for (const std::string& line : lines) {
+        text.append(line).append("\n");
+    }
+    return text;
 }
 
 std::string versionText() {

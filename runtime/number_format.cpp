@@ -194,7 +194,7 @@ std::string patternText(double value, std::string_view separator) {
         return generalText(value, separator);
     }
     // 1100 fractional digits hold the exact expansion of every double, so nothing is rounded
-    // before the ninth decimal is looked at.
+    // before the first decimal past the kept ones is looked at.
     constexpr int kExactDigits = 1100;
     std::string buffer(320 + kExactDigits, '\0');
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
@@ -202,12 +202,12 @@ std::string patternText(double value, std::string_view separator) {
     const std::string_view exact(buffer.data(), result.ptr - buffer.data());
     const std::size_t point = exact.find('.');
     std::string digits(exact.substr(0, point));
-    digits.append(exact.substr(point + 1, 8));
-    if (exact[point + 9] >= '5') {
+    digits.append(exact.substr(point + 1, kPatternDecimals));
+    if (exact[point + 1 + kPatternDecimals] >= '5') {
         incrementDigits(digits);
     }
-    std::string whole = digits.substr(0, digits.size() - 8);
-    std::string fraction = digits.substr(digits.size() - 8);
+    std::string whole = digits.substr(0, digits.size() - kPatternDecimals);
+    std::string fraction = digits.substr(digits.size() - kPatternDecimals);
     while (!fraction.empty() && fraction.back() == '0') {
         fraction.pop_back();
     }

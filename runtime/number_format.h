@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace quil::runtime {
+
+// How many decimals equals rounds a result to, the "#"s of the pattern "0.########". The README,
+// the manual page, the metainfo (both languages) and the package description say "eight
+// decimals" too.
+inline constexpr std::size_t kPatternDecimals = 8;
 
 // Reads the number at the start of the text: an optional sign, digits with at most one ".",
 // and an optional exponent ("E" or "e", an optional sign, digits). Whatever follows is ignored;

@@ -33,26 +33,32 @@
 </translation>
     </message>
     <message>
-        <source>A small, exact desktop calculator: one fixed window with a display and eighteen keys.
-
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-
-Qt&apos;s own options, such as -platform NAME or -display DISPLAY, are passed to Qt.
-The window&apos;s position is kept in $XDG_STATE_HOME/quilnorth.dat
-(~/.local/state/quilnorth.dat when XDG_STATE_HOME is not set).
-See %1(1) for more.
-</source>
-        <translation>Mały, dokładny kalkulator na pulpit: jedno stałe okno z wyświetlaczem i osiemnastoma klawiszami.
-
-  -h, --help     pokazuje tę pomoc i kończy działanie
-  -v, --version  pokazuje wersję i kończy działanie
-
-Własne opcje Qt, takie jak -platform NAZWA lub -display EKRAN, są przekazywane do Qt.
-Położenie okna jest zapisywane w $XDG_STATE_HOME/quilnorth.dat
-(~/.local/state/quilnorth.dat, gdy XDG_STATE_HOME nie jest ustawione).
-Więcej mówi %1(1).
-</translation>
+        <source>A small, exact desktop calculator: one fixed window with a display and eighteen keys.</source>
+        <translation>Mały, dokładny kalkulator na pulpit: jedno stałe okno z wyświetlaczem i osiemnastoma klawiszami.</translation>
+    </message>
+    <message>
+        <source>  -h, --help     show this help and exit</source>
+        <translation>  -h, --help     pokazuje tę pomoc i kończy działanie</translation>
+    </message>
+    <message>
+        <source>  -v, --version  show the version and exit</source>
+        <translation>  -v, --version  pokazuje wersję i kończy działanie</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform NAME or -display DISPLAY, are passed to Qt.</source>
+        <translation>Własne opcje Qt, takie jak -platform NAZWA lub -display EKRAN, są przekazywane do Qt.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s position is kept in $XDG_STATE_HOME/quilnorth.dat</source>
+        <translation>Położenie okna jest zapisywane w $XDG_STATE_HOME/quilnorth.dat</translation>
+    </message>
+    <message>
+        <source>(~/.local/state/quilnorth.dat when XDG_STATE_HOME is not set).</source>
+        <translation>(~/.local/state/quilnorth.dat, gdy XDG_STATE_HOME nie jest ustawione).</translation>
+    </message>
+    <message>
+        <source>See %1(1) for more.</source>
+        <translation>Więcej mówi %1(1).</translation>
     </message>
     <message>
         <source>%1: write error: </source>

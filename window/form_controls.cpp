@@ -78,7 +78,7 @@ Box* makeTextBox(QWidget& area, const Placer& placer, const char* name, const Tw
 }
 
 KeyButton* makeKey(QWidget& area, const Placer& placer, const KeyLayout& layout) {
-    auto* key = new KeyButton(QColor(layout.back), &area);
+    auto* key = new KeyButton(QColor(layout.back), QColor(layout.captionColour), &area);
     placer.place(*key, layout.name, layout.place);
     key->setFont(formFont(layout.points, true));
     key->setText(QString::fromUtf8(layout.caption));

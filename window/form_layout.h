@@ -36,13 +36,14 @@ enum class KeyAction { Digit, Comma, Backspace, Clear, Operator, Equals };
 struct KeyLayout {
     const char* name;
     TwipsRect place;
-    QRgb back;
+    QRgb back;           // the fill inside the key's edge
+    QRgb captionColour;  // the caption's; a picture has colours of its own
     double points;
-    const char* caption;  // empty on a picture key
-    std::optional<KeyGlyph> glyph;
+    const char* caption = "";  // empty on a picture key
+    std::optional<KeyGlyph> glyph = std::nullopt;
     const char* accessibleName;  // what the key does, in English; the catalogue's context "Keys"
     KeyAction action;
-    int operatorIndex;
+    int operatorIndex = 0;
 };
 
 // Every key in tab order; each key lies above the keys before it.

@@ -8,7 +8,8 @@
 
 namespace quil::window {
 
-KeyButton::KeyButton(QColor back, QWidget* parent) : QAbstractButton(parent), back_(back) {
+KeyButton::KeyButton(QColor back, QColor caption, QWidget* parent)
+    : QAbstractButton(parent), back_(back), caption_(caption) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -46,7 +47,7 @@ void KeyButton::drawFace(QPainter& painter, const QRect& face) {
                                           picture);
         return;
     }
-    painter.setPen(Qt::black);
+    painter.setPen(caption_);
     painter.setFont(font());
     painter.drawText(face, Qt::AlignCenter, text());
 }

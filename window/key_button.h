@@ -9,14 +9,14 @@
 
 namespace quil::window {
 
-// A classic graphical push button: a flat fill of its back colour inside a raised edge, sunken
-// while pressed with the caption or picture shifted by one pixel. Takes focus on click and on
-// Tab; Space presses it.
+// A classic graphical push button: a flat fill of its back colour inside a raised edge, the
+// caption in its caption colour, sunken while pressed with the caption or picture shifted by one
+// pixel. Takes focus on click and on Tab; Space presses it.
 class KeyButton : public QAbstractButton {
     Q_OBJECT
 
   public:
-    KeyButton(QColor back, QWidget* parent);
+    KeyButton(QColor back, QColor caption, QWidget* parent);
 
     // Shows the glyph's picture instead of the caption, drawn for the ratio of the screen the key
     // is on.
@@ -34,6 +34,7 @@ class KeyButton : public QAbstractButton {
     void drawFace(QPainter& painter, const QRect& face);
 
     QColor back_;
+    QColor caption_;
     std::optional<RatioPicture> picture_;
 };
 

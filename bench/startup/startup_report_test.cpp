@@ -21,6 +21,16 @@ struct RollupCase {
     std::optional<MemoryUsage> expected;
 };
 
+void PrintTo(const RollupCase& c, std::ostream* out) {
+    *out << c.name << ": ";
+    if (c.expected) {
+        *out << c.expected->rssKiB << " " << c.expected->pssKiB << " "
+             << c.expected->privateDirtyKiB << " KiB";
+    } else {
+        *out << "nothing";
+    }
+}
+
 class SmapsRollup : public testing::TestWithParam<RollupCase> {};
 
 TEST_P(SmapsRollup, ReadsRssPssAndPrivateDirty) {

@@ -30,6 +30,10 @@ struct Closer {
     int signal;  // 0: the window manager closes the window
 };
 
+void PrintTo(const Closer& c, std::ostream* out) {
+    *out << c.name << (c.signal == 0 ? "" : ", signal " + std::to_string(c.signal));
+}
+
 class CloseRequestTest : public CloseTest, public testing::WithParamInterface<Closer> {};
 
 TEST_P(CloseRequestTest, EndsWellAfterSavingThePlace) {

@@ -9,6 +9,7 @@
 #include "face.h"
 #include "pointer.h"
 #include "program_test.h"
+#include "tests/support/printed_row.h"
 #include "wait_until.h"
 
 namespace quil::e2e {
@@ -208,6 +209,12 @@ struct KeyCase {
     const char* reference;  // typed on the same display: digits, comma and backspace only
     bool sameAsReference;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    using quil::test::literal;
+    quil::test::printRow(out, {literal(c.name), literal(c.locale), literal(c.keys),
+                               literal(c.reference), quil::test::boolean(c.sameAsReference)});
+}
 
 class KeySequenceTest : public DisplayTest, public testing::WithParamInterface<KeyCase> {};
 

@@ -17,6 +17,10 @@ struct MovingDrag {
     Point travel;
 };
 
+void PrintTo(const MovingDrag& d, std::ostream* out) {
+    *out << d.name << ": handle " << d.handle << ", travel " << d.travel;
+}
+
 class MovingDragTest : public ProgramTest, public testing::WithParamInterface<MovingDrag> {};
 
 TEST_P(MovingDragTest, MovesTheWindowByThePointersTravel) {
@@ -44,6 +48,13 @@ struct StillDrag {
     std::vector<int> buttons;  // pressed in this order, released the other way round
     Point travel;
 };
+
+void PrintTo(const StillDrag& d, std::ostream* out) {
+    *out << d.name << ": from " << d.start << ", travel " << d.travel << ", buttons";
+    for (const int button : d.buttons) {
+        *out << " " << button;
+    }
+}
 
 class StillDragTest : public ProgramTest, public testing::WithParamInterface<StillDrag> {};
 

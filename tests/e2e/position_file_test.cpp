@@ -8,6 +8,7 @@
 #include "pointer.h"
 #include "position_bytes.h"
 #include "program_test.h"
+#include "tests/support/printed_row.h"
 #include "wait_until.h"
 
 namespace quil::e2e {
@@ -60,6 +61,11 @@ struct StoredPlace {
     Point travel;
 };
 
+void PrintTo(const StoredPlace& p, std::ostream* out) {
+    *out << p.name << ": place " << p.place << ", filler " << int{p.filler} << ", " << p.length
+         << " bytes, travel " << p.travel;
+}
+
 class StoredPlaceTest : public ProgramTest, public testing::WithParamInterface<StoredPlace> {};
 
 TEST_P(StoredPlaceTest, OpensThereAndSavesOnlyTheTwoValues) {
@@ -92,6 +98,11 @@ struct UnreachablePlace {
     float left;
     float top;
 };
+
+void PrintTo(const UnreachablePlace& p, std::ostream* out) {
+    using quil::test::exact;
+    quil::test::printRow(out, {quil::test::literal(p.name), exact(p.left), exact(p.top)});
+}
 
 class UnreachablePlaceTest : public ProgramTest,
                              public testing::WithParamInterface<UnreachablePlace> {};

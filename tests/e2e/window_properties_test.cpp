@@ -60,7 +60,7 @@ std::string mappedTranslations(pid_t pid) {
         const std::size_t name = line.rfind('/');
         if (name != std::string::npos && line.ends_with(".qm") &&
             found.find(line.substr(name + 1)) == std::string::npos) {
-            found += (found.empty() ? "" : " ") + line.substr(name + 1);
+            found.append(found.empty() ? "" : " ").append(line, name + 1);
         }
     }
     return found;

@@ -1,6 +1,7 @@
 #include "engine/calculator.h"
 
 #include "tests/support/key_press.h"
+#include "tests/support/printed_row.h"
 
 #include <gtest/gtest.h>
 
@@ -499,16 +500,11 @@ std::string shown(std::string text, const std::string& separator) {
     return text;
 }
 
-void expectSameDouble(double actual, double expected, const char* field) {
-    if (std::isnan(expected)) {
-        EXPECT_TRUE(std::isnan(actual)) << field;
-    } else {
-        EXPECT_EQ(actual, expected) << field;
-    }
-}
-
+// The row's fields that say what is pressed; the failed expectations name the rest.
 void PrintTo(const KeyRun& run, std::ostream* out) {
-    *out << run.c->name << " with separator '" << run.separator << "'";
+    test::printRow(
+        out, {".name = " + test::literal(run.c->name), ".keys = " + test::literal(run.c->keys)});
+    *out << " with separator " << test::literal(run.separator);
 }
 
 class KeySequenceTest : public testing::TestWithParam<KeyRun> {};
@@ -524,9 +520,9 @@ TEST_P(KeySequenceTest, DisplayStateFocusAndMessages) {
     EXPECT_EQ(s.textA, shown(c.textA, separator));
     EXPECT_EQ(s.textB, shown(c.textB, separator));
     EXPECT_EQ(s.op, c.op);
-    expectSameDouble(s.valueA, c.valueA, "valueA");
-    expectSameDouble(s.valueB, c.valueB, "valueB");
-    expectSameDouble(s.result, c.result, "result");
+    EXPECT_PRED_FORMAT2(test::sameDouble, s.valueA, c.valueA);
+    EXPECT_PRED_FORMAT2(test::sameDouble, s.valueB, c.valueB);
+    EXPECT_PRED_FORMAT2(test::sameDouble, s.result, c.result);
     EXPECT_EQ(s.wasA, c.wasA);
     EXPECT_EQ(s.wasB, c.wasB);
     EXPECT_EQ(focus, c.focus);
@@ -547,7 +543,7 @@ TEST(Calculator, SeparatorOfSeveralBytesSurvivesBackspace) {
     EXPECT_EQ(calculator.state().displayText, "2" + separator + "5");
     press(calculator, "<");
     EXPECT_EQ(calculator.state().displayText, "2" + separator);
-    EXPECT_EQ(calculator.state().valueA, 2);
+    EXPECT_PRED_FORMAT2(test::sameDouble, calculator.state().valueA, 2);
     press(calculator, "<");
     EXPECT_EQ(calculator.state().displayText, "2");
     EXPECT_EQ(calculator.state().textA, "2");

@@ -8,9 +8,14 @@
 #include <string>
 
 #include "runtime/decimal_separator.h"
+#include "tests/support/printed_row.h"
 
 namespace quil::runtime {
 namespace {
+
+using test::exact;
+using test::literal;
+using test::sameDouble;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -20,13 +25,17 @@ struct LeadingCase {
     double expected;
 };
 
+void PrintTo(const LeadingCase& c, std::ostream* out) {
+    test::printRow(out, {literal(c.name), literal(c.text), exact(c.expected)});
+}
+
 class LeadingNumberTest : public testing::TestWithParam<LeadingCase> {};
 
 TEST_P(LeadingNumberTest, ReadsTheNumberAtTheStart) {
     const LeadingCase& c = GetParam();
     const double value = leadingNumber(c.text);
-    EXPECT_EQ(value, c.expected) << "text: " << c.text;
-    EXPECT_EQ(std::signbit(value), std::signbit(c.expected)) << "text: " << c.text;
+    EXPECT_PRED_FORMAT2(sameDouble, value, c.expected);
+    EXPECT_EQ(std::signbit(value), std::signbit(c.expected)) << exact(value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,6 +67,10 @@ struct GeneralCase {
     double value;
     std::string expected;  // "." stands for the separator
 };
+
+void PrintTo(const GeneralCase& c, std::ostream* out) {
+    test::printRow(out, {literal(c.name), exact(c.value), literal(c.expected)});
+}
 
 class GeneralTextTest : public testing::TestWithParam<GeneralCase> {};
 
@@ -102,13 +115,17 @@ struct PatternCase {
     std::string text;  // with "," as the separator
 };
 
+void PrintTo(const PatternCase& c, std::ostream* out) {
+    test::printRow(out, {literal(c.name), exact(c.value), literal(c.text)});
+}
+
 class PatternTextTest : public testing::TestWithParam<PatternCase> {};
 
 TEST_P(PatternTextTest, EightRoundedDecimalsReadBack) {
     const PatternCase& c = GetParam();
     EXPECT_EQ(patternText(c.value, ","), c.text);
     const double back = patternTextToDouble(patternText(c.value, ","), ",");
-    EXPECT_EQ(back, patternTextToDouble(c.text, ","));
+    EXPECT_PRED_FORMAT2(sameDouble, back, patternTextToDouble(c.text, ","));
     EXPECT_TRUE(std::isfinite(back));
 }
 
@@ -130,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PatternText, ExtremeDoublesPassThroughUnchanged) {
     for (const double value : {1e308, DBL_MAX, -DBL_MAX, 4503599627370497.0}) {
-        SCOPED_TRACE(value);
-        EXPECT_EQ(patternTextToDouble(patternText(value, "."), "."), value);
+        SCOPED_TRACE(exact(value));
+        EXPECT_PRED_FORMAT2(sameDouble, patternTextToDouble(patternText(value, "."), "."), value);
     }
 }
 
@@ -172,6 +189,11 @@ struct LocaleNameCase {
     const char* lang;
     const char* expected;
 };
+
+void PrintTo(const LocaleNameCase& c, std::ostream* out) {
+    test::printRow(out, {literal(c.name), literal(c.lcAll), literal(c.lcNumeric), literal(c.lang),
+                         literal(c.expected)});
+}
 
 class NumericLocaleNameTest : public testing::TestWithParam<LocaleNameCase> {};
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "tests/support/printed_row.h"
+
 namespace quil::engine {
 namespace {
 
@@ -14,10 +16,14 @@ struct TextCase {
     double expected;
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) {
+    test::printRow(out, {test::literal(c.name), test::literal(c.text), test::exact(c.expected)});
+}
+
 class TextToNumberTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(TextToNumberTest, ReadsCommaAsDecimalPoint) {
-    EXPECT_EQ(textToNumber(GetParam().text), GetParam().expected) << GetParam().text;
+    EXPECT_PRED_FORMAT2(test::sameDouble, textToNumber(GetParam().text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,11 +50,11 @@ TEST(OperandText, AlwaysUsesComma) {
 TEST(RoundForDisplay, EightDecimals) {
     for (const char* separator : {".", ","}) {
         SCOPED_TRACE(separator);
-        EXPECT_EQ(roundForDisplay(1.0 / 3.0, separator), 0.33333333);
-        EXPECT_EQ(roundForDisplay(5.0, separator), 5.0);
-        EXPECT_EQ(roundForDisplay(0.1 + 0.2, separator), 0.3);
-        EXPECT_EQ(roundForDisplay(1e308, separator), 1e308);
-        EXPECT_EQ(roundForDisplay(-2.0 / 3.0, separator), -0.66666667);
+        EXPECT_PRED_FORMAT2(test::sameDouble, roundForDisplay(1.0 / 3.0, separator), 0.33333333);
+        EXPECT_PRED_FORMAT2(test::sameDouble, roundForDisplay(5.0, separator), 5.0);
+        EXPECT_PRED_FORMAT2(test::sameDouble, roundForDisplay(0.1 + 0.2, separator), 0.3);
+        EXPECT_PRED_FORMAT2(test::sameDouble, roundForDisplay(1e308, separator), 1e308);
+        EXPECT_PRED_FORMAT2(test::sameDouble, roundForDisplay(-2.0 / 3.0, separator), -0.66666667);
     }
 }
 

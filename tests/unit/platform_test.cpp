@@ -15,6 +15,7 @@
 
 #include "runtime/binary_file.h"
 #include "runtime/state_directory.h"
+#include "tests/support/printed_row.h"
 
 namespace {
 
@@ -96,6 +97,12 @@ struct StateDirectoryCase {
     const char* home;
     const char* expected;
 };
+
+void PrintTo(const StateDirectoryCase& c, std::ostream* out) {
+    using quil::test::literal;
+    quil::test::printRow(
+        out, {literal(c.name), literal(c.xdgStateHome), literal(c.home), literal(c.expected)});
+}
 
 class StateDirectoryTest : public testing::TestWithParam<StateDirectoryCase> {};
 

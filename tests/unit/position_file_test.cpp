@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/printed_row.h"
+
 namespace {
 
 using quil::position::isReachable;
@@ -272,6 +274,11 @@ struct RoundTripCase {
     std::uint32_t top;
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* out) {
+    using quil::test::hex;
+    quil::test::printRow(out, {quil::test::literal(c.name), hex(c.left, 8), hex(c.top, 8)});
+}
+
 class RoundTripTest : public PositionFileTest, public testing::WithParamInterface<RoundTripCase> {};
 
 TEST_P(RoundTripTest, KeepsEveryBit) {
@@ -306,6 +313,12 @@ struct ReachCase {
     float top;
     bool reachable;
 };
+
+void PrintTo(const ReachCase& c, std::ostream* out) {
+    using quil::test::exact;
+    quil::test::printRow(out, {quil::test::literal(c.name), exact(c.left), exact(c.top),
+                               quil::test::boolean(c.reachable)});
+}
 
 class ReachableTest : public testing::TestWithParam<ReachCase> {};
 

@@ -13,6 +13,7 @@
 #include "form_fixture.h"
 #include "position/position_file.h"
 #include "program_language.h"
+#include "tests/support/printed_row.h"
 
 namespace quil::window::test {
 namespace {
@@ -23,6 +24,20 @@ struct SequenceCase {
     std::vector<const char*> keys;
     const char* display;
 };
+
+std::string keyList(const std::vector<const char*>& keys) {
+    std::string list = "{";
+    for (const char* key : keys) {
+        list.append(list.size() > 1 ? ", " : "").append(quil::test::literal(key));
+    }
+    return list.append("}");
+}
+
+void PrintTo(const SequenceCase& c, std::ostream* out) {
+    using quil::test::literal;
+    quil::test::printRow(
+        out, {literal(c.name), literal(c.separator), keyList(c.keys), literal(c.display)});
+}
 
 class KeySequenceTest : public FormTest, public testing::WithParamInterface<SequenceCase> {};
 
@@ -68,6 +83,12 @@ struct FocusCase {
     const char* key;
     const char* focus;
 };
+
+void PrintTo(const FocusCase& c, std::ostream* out) {
+    using quil::test::literal;
+    quil::test::printRow(out,
+                         {literal(c.name), keyList(c.before), literal(c.key), literal(c.focus)});
+}
 
 class KeyFocusTest : public FormTest, public testing::WithParamInterface<FocusCase> {};
 

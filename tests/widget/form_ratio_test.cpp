@@ -132,8 +132,8 @@ TEST_F(FormRatioTest, BoxedControlsHaveEvenEdgesOnTheDevicePixelsOfTheirPlace) {
             std::string across = hex(window.pixel(side.edge - side.in));
             std::string wanted = hex(kBackground);
             for (int i = 0; i < 2 * line(); ++i) {
-                across += " " + hex(window.pixel(side.edge + side.in * i));
-                wanted += " " + hex(i < line() ? side.outer : side.inner);
+                across.append(" ").append(hex(window.pixel(side.edge + side.in * i)));
+                wanted.append(" ").append(hex(i < line() ? side.outer : side.inner));
             }
             EXPECT_EQ(across, wanted);
         }

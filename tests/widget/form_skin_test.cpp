@@ -53,9 +53,12 @@ class FormSkinTest : public FormTest {
         return colour;
     }
 
+    // Whether the colour shows inside the control's edge (a key's is black at its bottom right,
+    // as a black caption is).
     bool controlShows(const char* name, QRgb colour) const {
         const QImage image = grabbed();
-        const QRect area = devicePlace(name);
+        const int edge = 2 * line();
+        const QRect area = devicePlace(name).adjusted(edge, edge, -edge, -edge);
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 if ((image.pixel(x, y) & 0xFFFFFF) == colour) {
@@ -175,7 +178,10 @@ TEST_F(FormSkinTest, TextsHaveTheirColours) {
     const struct {
         const char* control;
         QRgb colour;
-    } cases[] = {{"Text1", 0x000040}, {"Label1", 0x000080}};
+    } cases[] = {
+        {"Text1", 0x000040},      {"Label1", 0x000080},   {"Command1_8", 0x000000},
+        {"Command3_1", 0x000000}, {"Command7", 0x000000}, {"Command9", 0x000000},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         EXPECT_TRUE(controlShows(c.control, c.colour)) << hex(c.colour);

@@ -1,4 +1,5 @@
 #include "window/pictures.h"
+#include "tests/support/printed_row.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,10 @@ struct PixmapCase {
     QSize logical;
 };
 
+void PrintTo(const PixmapCase& c, std::ostream* out) {
+    *out << c.name << ", " << c.logical.width() << " x " << c.logical.height();
+}
+
 class PictureSizeTest : public testing::TestWithParam<PixmapCase> {};
 
 TEST_P(PictureSizeTest, HasItsLogicalSizeAtEveryRatio) {
@@ -113,6 +118,12 @@ struct CornerCase {
     QRgb colour;
 };
 
+void PrintTo(const CornerCase& c, std::ostream* out) {
+    using quil::test::exact;
+    quil::test::printRow(out, {quil::test::literal(c.name), quil::test::boolean(c.pressed),
+                               exact(c.x), exact(c.y), quil::test::hex(c.colour & 0xFFFFFF, 6)});
+}
+
 class CloseCornerTest : public testing::TestWithParam<CornerCase> {};
 
 TEST_P(CloseCornerTest, BelongsToItsEdge) {
@@ -138,6 +149,12 @@ struct EdgeCase {
     QRgb topLeft;
     QRgb bottomRight;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* out) {
+    using quil::test::hex;
+    quil::test::printRow(out, {quil::test::literal(c.name), quil::test::boolean(c.pressed),
+                               hex(c.topLeft & 0xFFFFFF, 6), hex(c.bottomRight & 0xFFFFFF, 6)});
+}
 
 class CloseEdgeTest : public testing::TestWithParam<EdgeCase> {};
 
@@ -274,6 +291,10 @@ struct GlyphCase {
     KeyGlyph glyph;
 };
 
+void PrintTo(const GlyphCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class KeyPictureTest : public testing::TestWithParam<GlyphCase> {};
 
 TEST_P(KeyPictureTest, IsGreyWithTheGroundAtTheBorder) {
@@ -343,6 +364,12 @@ struct ProbeCase {
     bool inked;
 };
 
+void PrintTo(const ProbeCase& c, std::ostream* out) {
+    using quil::test::exact;
+    quil::test::printRow(
+        out, {quil::test::literal(c.name), exact(c.x), exact(c.y), quil::test::boolean(c.inked)});
+}
+
 class KeyGlyphShapeTest : public testing::TestWithParam<ProbeCase> {};
 
 TEST_P(KeyGlyphShapeTest, InksItsOwnShape) {
@@ -390,6 +417,10 @@ struct ImageCase {
     std::function<QImage()> draw;
     int pixels;
 };
+
+void PrintTo(const ImageCase& c, std::ostream* out) {
+    *out << c.name << ", " << c.pixels << " pixels";
+}
 
 class LogoTest : public testing::TestWithParam<ImageCase> {};
 
