@@ -259,7 +259,8 @@ TEST_F(ProgramStartTest, WithoutLiberationSansOneLineNamesThePackage) {
     const std::string line =
         "sevrondale-quilnorth: the face Liberation Sans is not installed (Debian package "
         "fonts-liberation2); the window uses the face that fontconfig offers\n";
-    EXPECT_NE(outcome.err.find(line), std::string::npos) << outcome.err;
+    // A build that carries the faces needs none from the system.
+    EXPECT_EQ(outcome.err.find(line) != std::string::npos, !QUIL_EMBEDDED_FONTS) << outcome.err;
     EXPECT_EQ(outcome.err.find("Liberation"), outcome.err.rfind("Liberation")) << outcome.err;
 }
 
