@@ -9,9 +9,10 @@ namespace quil::support {
 
 namespace {
 
-bool runnable(const std::string& program) {
+bool present(const std::string& program) {
+    // A path names a file that must be there: a program, or a plugin the program loads.
     if (program.find('/') != std::string::npos) {
-        return ::access(program.c_str(), X_OK) == 0;
+        return ::access(program.c_str(), R_OK) == 0;
     }
     const char* path = std::getenv("PATH");
     std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
@@ -27,7 +28,7 @@ bool runnable(const std::string& program) {
 
 std::string missingTool(const std::vector<NeededTool>& tools) {
     for (const NeededTool& tool : tools) {
-        if (!runnable(tool.program)) {
+        if (!present(tool.program)) {
             return "needs " + tool.package + " (" + tool.program + ")";
         }
     }

@@ -7,7 +7,7 @@ namespace quil::support {
 
 // A program a test group runs and the Debian package that brings it.
 struct NeededTool {
-    std::string program;  // a name looked up on PATH, or an absolute path
+    std::string program;  // a name looked up on PATH, or the absolute path of a file
     std::string package;
 };
 
