@@ -6,9 +6,16 @@
 # -D_FORTIFY_SOURCE=2 among them) come in CPPFLAGS, which it does not read.
 set(QUIL_CPPFLAGS "$ENV{CPPFLAGS}" CACHE STRING
     "Preprocessor flags for every compilation, taken from CPPFLAGS at the first configuration")
+# debhelper gives them in CXXFLAGS too; a flag that is there already is not added again.
 if(QUIL_CPPFLAGS)
     separate_arguments(quil_cppflags UNIX_COMMAND "${QUIL_CPPFLAGS}")
-    add_compile_options(${quil_cppflags})
+    separate_arguments(quil_cxxflags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+    if(quil_cxxflags)
+        list(REMOVE_ITEM quil_cppflags ${quil_cxxflags})
+    endif()
+    if(quil_cppflags)
+        add_compile_options(${quil_cppflags})
+    endif()
 endif()
 
 set(quil_given_flags "${QUIL_CPPFLAGS}${CMAKE_CXX_FLAGS}${CMAKE_EXE_LINKER_FLAGS}")

@@ -1,17 +1,35 @@
-# The documents an install carries beside the program: the manual page, the copyright file and
-# the changelog, each filled in with the project's version and release date.
+# The documents an install carries beside the program, each filled in with the project's version
+# and release date. Every install gets the plain manual page and NEWS; the Debian copyright file,
+# the Debian changelog and the compressed manual page are made here for the project's own package
+# only (packaging/debian_documents.cmake puts them in), since a distribution writes its own.
 
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -R -d ${QUIL_RELEASE_DATE}
     OUTPUT_VARIABLE QUIL_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
     COMMAND_ERROR_IS_FATAL ANY)
 
-# The font licence in the copyright file is LICENSES/OFL-1.1.txt, indented as the format wants.
-file(READ ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt QUIL_OFL_TEXT)
-string(STRIP "${QUIL_OFL_TEXT}" QUIL_OFL_TEXT)
-string(REPLACE "\n" "\n " QUIL_OFL_TEXT " ${QUIL_OFL_TEXT}")
-string(REGEX REPLACE "\n[ \t]*\n" "\n .\n" QUIL_OFL_TEXT "${QUIL_OFL_TEXT}")
-string(REGEX REPLACE "\n[ \t]*\n" "\n .\n" QUIL_OFL_TEXT "${QUIL_OFL_TEXT}")
+# A program built with QUIL_EMBED_FONTS carries Liberation Sans, and its copyright file says so,
+# with the font licence (LICENSES/OFL-1.1.txt) indented as the format wants.
+set(QUIL_FONT_FILES "")
+set(QUIL_FONT_LICENCE "")
+if(QUIL_EMBED_FONTS)
+    set(QUIL_FONT_FILES [[Files: window/fonts/*
+Copyright:
+ Digitized data copyright (c) 2010 Google Corporation with Reserved Font Arimo, Tinos and Cousine.
+ Copyright (c) 2012 Red Hat, Inc. with Reserved Font Name Liberation.
+Comment:
+ The program carries Liberation Sans Regular and Bold, compiled in unchanged from
+ Debian's fonts-liberation2.
+License: OFL-1.1
+
+]])
+    file(READ ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt quil_ofl_text)
+    string(STRIP "${quil_ofl_text}" quil_ofl_text)
+    string(REPLACE "\n" "\n " quil_ofl_text " ${quil_ofl_text}")
+    string(REGEX REPLACE "\n[ \t]*\n" "\n .\n" quil_ofl_text "${quil_ofl_text}")
+    string(REGEX REPLACE "\n[ \t]*\n" "\n .\n" quil_ofl_text "${quil_ofl_text}")
+    set(QUIL_FONT_LICENCE "\nLicense: OFL-1.1\n${quil_ofl_text}\n")
+endif()
 
 set(quil_docs ${CMAKE_CURRENT_BINARY_DIR}/docs)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/copyright.in ${quil_docs}/copyright @ONLY)
@@ -31,5 +49,15 @@ foreach(document changelog sevrondale-quilnorth.1)
 endforeach()
 add_custom_target(documents ALL DEPENDS ${quil_compressed})
 
-install(FILES ${quil_docs}/copyright ${quil_docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${quil_docs}/sevrondale-quilnorth.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${quil_docs}/sevrondale-quilnorth.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/NEWS DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# What the Debian package step adds, relative to the install prefix.
+set(CPACK_QUIL_DEBIAN_DOCUMENTS
+    "${quil_docs}/copyright=${CMAKE_INSTALL_DOCDIR}/copyright"
+    "${quil_docs}/changelog.gz=${CMAKE_INSTALL_DOCDIR}/changelog.gz"
+    "${quil_docs}/sevrondale-quilnorth.1.gz=${CMAKE_INSTALL_MANDIR}/man1/sevrondale-quilnorth.1.gz")
+set(CPACK_QUIL_NEWS "${PROJECT_SOURCE_DIR}/NEWS")
+set(CPACK_QUIL_DOCDIR "${CMAKE_INSTALL_DOCDIR}")
+set(CPACK_QUIL_MANDIR "${CMAKE_INSTALL_MANDIR}")
+set(CPACK_QUIL_DEBIAN_REPLACED
+    "${CMAKE_INSTALL_MANDIR}/man1/sevrondale-quilnorth.1" "${CMAKE_INSTALL_DOCDIR}/NEWS")

@@ -97,6 +97,13 @@
     </message>
 </context>
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>sevrondale-quilnorth: the face Liberation Sans is not installed (Debian package fonts-liberation2); the window uses the face that fontconfig offers</source>
+        <translation>sevrondale-quilnorth: krój Liberation Sans nie jest zainstalowany (pakiet Debiana fonts-liberation2); okno używa kroju, który proponuje fontconfig</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>sevrondale-quilnorth: the window&apos;s place was not kept: </source>

@@ -2,12 +2,16 @@
 
 #include <QFont>
 #include <functional>
+#include <string>
 
 namespace quil::window {
 
 // The face of every captioned control at the given point size, not italic, underlined or
 // struck out.
 QFont formFont(double points, bool bold);
+
+// The line on stderr, in the user's language, when the system has no Liberation Sans.
+std::string missingFaceReport();
 
 // Runs make() with face as the application's font, then puts the application's font back. Only
 // for widgets made without a parent that take a font of their own before make() returns.

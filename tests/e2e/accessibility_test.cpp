@@ -26,6 +26,9 @@ class AccessibilityTest : public ProgramTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
         bus_ = std::make_unique<AccessibilityBus>(x(), workDir() / "at-spi.log");
         setProgramVariable("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     }

@@ -44,6 +44,9 @@ class ComeToFrontTest : public ProgramTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
         calculator_ = &launch();
         window_ = waitForWindow(*calculator_);
         ASSERT_FALSE(window_.empty());

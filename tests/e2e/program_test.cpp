@@ -13,6 +13,8 @@
 #include "face.h"
 #include "pointer.h"
 #include "screen_from_windows.h"
+#include "session_tools.h"
+#include "tested_program.h"
 #include "wait_until.h"
 
 namespace quil::e2e {
@@ -48,6 +50,9 @@ uid_t ProgramTest::otherUser() {
 }
 
 void ProgramTest::SetUp() {
+    if (const std::string missing = missingSessionTool(); !missing.empty()) {
+        GTEST_SKIP() << missing;
+    }
     temp_ = std::make_unique<TempTree>();
     home_ = temp_->makeDirectory("home", 0700);
     runtime_ = temp_->makeDirectory("runtime", 0700);
@@ -113,7 +118,7 @@ std::vector<std::string> ProgramTest::programEnvironment(const std::string& loca
 
 ChildProcess& ProgramTest::launch(const std::string& locale) {
     const std::string log = programLog(workDir(), programs_.size());
-    std::vector<std::string> argv = {QUIL_PROGRAM_PATH};
+    std::vector<std::string> argv = {testedProgram()};
     if (unprivileged_ && otherUser() != ::geteuid()) {
         const std::string id = std::to_string(otherUser());
         argv.insert(argv.begin(),

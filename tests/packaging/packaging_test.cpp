@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/needed_tools.h"
 #include "tests/support/temp_tree.h"
 #include "tests/support/tool_run.h"
 
@@ -36,6 +38,17 @@ support::ToolResult run(const std::vector<std::string>& argv) {
     return support::runTool(argv, ownEnvironment(), std::chrono::seconds{180});
 }
 
+// Skips the test, naming the package, when one of the tools is missing.
+#define QUIL_SKIP_WITHOUT(...)                                                               \
+    if (const std::string missing = support::missingTool({__VA_ARGS__}); !missing.empty()) { \
+        GTEST_SKIP() << missing;                                                             \
+    }
+
+// What builds the Debian package (packaging/build_package.cmake checks the same) and reads it.
+#define QUIL_SKIP_WITHOUT_PACKAGE_TOOLS(...)                                                  \
+    QUIL_SKIP_WITHOUT({"dpkg-shlibdeps", "dpkg-dev"}, {"dpkg-deb", "dpkg"}, {"file", "file"}, \
+                      ##__VA_ARGS__)
+
 // Width and height from a PNG's header chunk.
 std::array<std::uint32_t, 2> pngSize(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -48,16 +61,16 @@ std::array<std::uint32_t, 2> pngSize(const fs::path& file) {
     return {word(16), word(20)};
 }
 
+// What every install holds: what any distribution wants.
 std::vector<std::string> installedFiles() {
     std::vector<std::string> files = {
         "bin/sevrondale-quilnorth",
         "share/applications/" + kAppId + ".desktop",
         "share/metainfo/" + kAppId + ".metainfo.xml",
         "share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
-        "share/man/man1/sevrondale-quilnorth.1.gz",
+        "share/man/man1/sevrondale-quilnorth.1",
         "share/sevrondale-quilnorth/translations/sevrondale-quilnorth_pl.qm",
-        kDoc + "copyright",
-        kDoc + "changelog.gz",
+        kDoc + "NEWS",
     };
     for (const char* size : {"16x16", "32x32", "48x48"}) {
         files.push_back("share/icons/hicolor/" + std::string(size) + "/apps/" + kAppId + ".png");
@@ -65,13 +78,40 @@ std::vector<std::string> installedFiles() {
     return files;
 }
 
+// The project's own Debian package holds Debian's documents in place of the plain ones.
+std::vector<std::string> packagedFiles() {
+    std::vector<std::string> files;
+    for (const std::string& file : installedFiles()) {
+        if (!file.ends_with(".1") && !file.ends_with("NEWS")) {
+            files.push_back(file);
+        }
+    }
+    files.insert(files.end(), {"share/man/man1/sevrondale-quilnorth.1.gz", kDoc + "NEWS.gz",
+                               kDoc + "copyright", kDoc + "changelog.gz"});
+    return files;
+}
+
+// Every file under a folder, relative to it.
+std::vector<std::string> filesUnder(const fs::path& root) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_directory()) {
+            files.push_back(fs::relative(entry.path(), root).string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 TEST(DesktopFiles, DesktopEntryValidates) {
+    QUIL_SKIP_WITHOUT({"desktop-file-validate", "desktop-file-utils"});
     const auto result = run({"desktop-file-validate", kSource / "data" / (kAppId + ".desktop")});
     EXPECT_TRUE(result.succeeded()) << result.output;
     EXPECT_EQ(result.output, "");
 }
 
 TEST(DesktopFiles, MetainfoValidates) {
+    QUIL_SKIP_WITHOUT({"appstreamcli", "appstream"});
     const auto result = run({"appstreamcli", "validate", "--no-net", "--pedantic",
                              kBuild / "packaging" / (kAppId + ".metainfo.xml")});
     EXPECT_TRUE(result.succeeded()) << result.output;
@@ -97,6 +137,7 @@ TEST(DesktopFiles, EntryAndMetainfoSpeakPolish) {
 }
 
 TEST(Licensing, EveryFileHasItsCopyrightAndLicence) {
+    QUIL_SKIP_WITHOUT({"reuse", "reuse"});
     const auto result = run({"reuse", "--root", kSource, "lint"});
     EXPECT_TRUE(result.succeeded()) << result.output;
 }
@@ -106,9 +147,9 @@ TEST(Install, PutsProgramEntryAndIconsInPlace) {
     const fs::path prefix = tree.root() / "usr";
     const auto result = run({QUIL_CMAKE, "--install", kBuild, "--prefix", prefix});
     ASSERT_TRUE(result.succeeded()) << result.output;
-    for (const std::string& file : installedFiles()) {
-        EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
-    }
+    std::vector<std::string> expected = installedFiles();
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesUnder(prefix), expected);
     EXPECT_EQ(access((prefix / "bin/sevrondale-quilnorth").c_str(), X_OK), 0);
     for (const std::uint32_t pixels : {16u, 32u, 48u}) {
         const std::string size = std::to_string(pixels) + "x" + std::to_string(pixels);
@@ -160,15 +201,20 @@ std::string between(const std::string& text, const std::string& start, const std
 }
 
 TEST(DebianPackage, HoldsTheFilesAndComputedDependencies) {
+    QUIL_SKIP_WITHOUT_PACKAGE_TOOLS();
     const fs::path package = builtPackage();
     ASSERT_FALSE(package.empty());
     const auto contents = run({"dpkg-deb", "--contents", package});
     ASSERT_TRUE(contents.succeeded());
-    for (const std::string& file : installedFiles()) {
-        EXPECT_NE(contents.output.find("./usr/" + file), std::string::npos) << file;
+    for (const std::string& file : packagedFiles()) {
+        EXPECT_NE(contents.output.find("./usr/" + file + "\n"), std::string::npos) << file;
     }
+    EXPECT_EQ(contents.output.find("/NEWS\n"), std::string::npos);
+    EXPECT_EQ(contents.output.find(".1\n"), std::string::npos);
     const std::string depends = packageField(package, "Depends");
     EXPECT_NE(depends.find("libqt6widgets6"), std::string::npos) << depends;
+    EXPECT_EQ(depends.find("fonts-liberation2") != std::string::npos, !QUIL_EMBEDDED_FONTS)
+        << depends;
     EXPECT_NE(depends.find("libc6"), std::string::npos) << depends;
     EXPECT_EQ(packageField(package, "Recommends"), "qt6-wayland\n");
 }
@@ -179,15 +225,22 @@ constexpr const char* kHardeningTags =
 
 // No tag at all, down to the informational and pedantic ones.
 TEST(DebianPackage, LintianReportsNothing) {
+    QUIL_SKIP_WITHOUT_PACKAGE_TOOLS({"lintian", "lintian"});
     const fs::path package = builtPackage();
     ASSERT_FALSE(package.empty());
+    // lintian leaves files of its own in its temporary folder.
+    const support::TempTree lintianTemp;
     std::vector<std::string> argv = {"lintian",    "--no-cfg",  "--info",
                                      "--pedantic", "--fail-on", "error,warning,info,pedantic"};
     if (!QUIL_OWN_FLAGS) {
         argv.insert(argv.end(), {"--suppress-tags", kHardeningTags});
     }
     argv.push_back(package);
-    const auto result = run(argv);
+    std::vector<std::string> environment = ownEnvironment();
+    std::erase_if(environment,
+                  [](const std::string& entry) { return entry.starts_with("TMPDIR="); });
+    environment.push_back("TMPDIR=" + lintianTemp.root().string());
+    const auto result = support::runTool(argv, environment, std::chrono::seconds{180});
     EXPECT_TRUE(result.succeeded()) << result.output;
     EXPECT_EQ(result.output, "");
 }
@@ -199,6 +252,7 @@ TEST(DebianPackage, ProgramIsHardened) {
     if (!QUIL_OWN_FLAGS) {
         GTEST_SKIP() << "built with flags given from outside, which decide the hardening";
     }
+    QUIL_SKIP_WITHOUT_PACKAGE_TOOLS({"hardening-check", "devscripts"});
     const fs::path package = builtPackage();
     ASSERT_FALSE(package.empty());
     const support::TempTree tree;
@@ -215,6 +269,7 @@ TEST(DebianPackage, ProgramIsHardened) {
 
 // The program, the package, its changelog, its manual page and the metainfo all carry one version.
 TEST(DebianPackage, CarriesOneVersionEverywhere) {
+    QUIL_SKIP_WITHOUT_PACKAGE_TOOLS();
     const fs::path package = builtPackage();
     ASSERT_FALSE(package.empty());
     const support::TempTree tree;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -221,10 +222,6 @@ TEST_F(ProgramStartTest, NoDisplayGivesOneClearLineAndStatus1) {
          {"-display", ":4093\nx"},
          {},
          "no X server answers at display :4093\\nx"},
-        {"Wayland session without a compositor",
-         {},
-         {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=quil-nowhere"},
-         "no Wayland compositor answers at WAYLAND_DISPLAY=quil-nowhere"},
         {"-platform naming no plugin",
          {"-platform", "quil-nowhere"},
          {},
@@ -237,6 +234,34 @@ TEST_F(ProgramStartTest, NoDisplayGivesOneClearLineAndStatus1) {
         EXPECT_EQ(outcome.err, kDisplayFailure + test.reason + "\n");
         EXPECT_EQ(outcome.out, "");
     }
+}
+
+TEST_F(ProgramStartTest, WaylandSessionWithoutACompositorGivesOneClearLine) {
+    if (::access(QUIL_QT_WAYLAND_PLUGIN, R_OK) != 0) {
+        GTEST_SKIP() << "needs qt6-wayland (" << QUIL_QT_WAYLAND_PLUGIN << ")";
+    }
+    const Outcome outcome = start({}, {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=quil-nowhere"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err, std::string(kDisplayFailure) +
+                               "no Wayland compositor answers at WAYLAND_DISPLAY=quil-nowhere\n");
+}
+
+// Without Liberation Sans the window still comes up, in the face fontconfig offers, and one line
+// names the package. The fontconfig here knows DejaVu alone; the window is ended by SIGTERM.
+TEST_F(ProgramStartTest, WithoutLiberationSansOneLineNamesThePackage) {
+    const fs::path config = tree().root() / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                          << "<dir>/usr/share/fonts/truetype/dejavu</dir>\n<cachedir>"
+                          << tree().makeDirectory("font-cache").string()
+                          << "</cachedir>\n</fontconfig>\n";
+    const Outcome outcome = start({"-s", "TERM", "3", QUIL_PROGRAM_PATH, "-platform", "offscreen"},
+                                  {"FONTCONFIG_FILE=" + config.string()}, "timeout");
+    const std::string line =
+        "sevrondale-quilnorth: the face Liberation Sans is not installed (Debian package "
+        "fonts-liberation2); the window uses the face that fontconfig offers\n";
+    // A build that carries the faces needs none from the system.
+    EXPECT_EQ(outcome.err.find(line) != std::string::npos, !QUIL_EMBEDDED_FONTS) << outcome.err;
+    EXPECT_EQ(outcome.err.find("Liberation"), outcome.err.rfind("Liberation")) << outcome.err;
 }
 
 // A Qt whose plugin folder has no Wayland plugin, as on a system without qt6-wayland: qt.conf

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -163,12 +165,23 @@ TEST(ArithmeticError, DescribesOverflowAndInvalidOperation) {
     EXPECT_EQ(arithmeticErrorDescription(std::nan("")), "Invalid operation");
 }
 
-// The test command generates both locales before the suite runs.
 TEST(DecimalSeparator, FollowsTheNamedLocale) {
     EXPECT_EQ(decimalSeparatorOf("C"), ".");
+    EXPECT_EQ(decimalSeparatorOf("xx_NOWHERE.UTF-8"), ".");
+}
+
+// The test command generates both locales before the suite runs; elsewhere Debian's locales-all
+// brings them.
+TEST(DecimalSeparator, FollowsAnInstalledLocale) {
+    for (const char* name : {"en_US.UTF-8", "de_DE.UTF-8"}) {
+        const locale_t installed = ::newlocale(LC_NUMERIC_MASK, name, nullptr);
+        if (installed == nullptr) {
+            GTEST_SKIP() << "needs locales-all (the locale " << name << ")";
+        }
+        ::freelocale(installed);
+    }
     EXPECT_EQ(decimalSeparatorOf("en_US.UTF-8"), ".");
     EXPECT_EQ(decimalSeparatorOf("de_DE.UTF-8"), ",");
-    EXPECT_EQ(decimalSeparatorOf("xx_NOWHERE.UTF-8"), ".");
 }
 
 // A crafted locale could give any text as its separator.

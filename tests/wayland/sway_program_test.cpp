@@ -12,7 +12,9 @@
 
 #include "ppm_image.h"
 #include "tests/e2e/face.h"
+#include "tests/e2e/tested_program.h"
 #include "tests/e2e/wait_until.h"
+#include "tests/support/needed_tools.h"
 
 namespace quil::wayland {
 
@@ -33,6 +35,15 @@ std::string contentsOf(const std::filesystem::path& path) {
 }  // namespace
 
 void SwayProgramTest::SetUp() {
+    const std::string missing = support::missingTool({{"sway", "sway"},
+                                                      {"swaymsg", "sway"},
+                                                      {"wayvnc", "wayvnc"},
+                                                      {"grim", "grim"},
+                                                      {"setpriv", "util-linux"},
+                                                      {QUIL_QT_WAYLAND_PLUGIN, "qt6-wayland"}});
+    if (!missing.empty()) {
+        GTEST_SKIP() << missing;
+    }
     temp_ = std::make_unique<support::TempTree>();
     // sway's user, unprivileged under root, reads its configuration and runtime directory here.
     if (::chmod(temp_->root().c_str(), 0711) != 0) {
@@ -98,7 +109,7 @@ ChildProcess& SwayProgramTest::launch() {
     const std::string log =
         (temp_->root() / ("program-" + std::to_string(programs_.size()) + ".log")).string();
     programs_.push_back(std::make_unique<ChildProcess>(
-        SpawnRequest{{QUIL_PROGRAM_PATH}, programEnvironment(), log}));
+        SpawnRequest{{e2e::testedProgram()}, programEnvironment(), log}));
     return *programs_.back();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QTest>
@@ -83,14 +84,20 @@ TEST_F(FormTest, MakingTheFormLeavesTheApplicationsFontAsItWas) {
     EXPECT_NE(QApplication::font().family(), "Liberation Sans");
 }
 
-TEST_F(FormLayoutTest, FacesAreBundled) {
+// A build with QUIL_EMBED_FONTS carries the faces; any other takes them from fontconfig, which
+// finds Debian's fonts-liberation2.
+TEST_F(FormLayoutTest, FacesAreBundledOnlyWhenEmbedded) {
     for (const char* face :
          {":/quil/fonts/LiberationSans-Regular.ttf", ":/quil/fonts/LiberationSans-Bold.ttf"}) {
         SCOPED_TRACE(face);
         QFile file(QString::fromLatin1(face));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(file.read(4) == QByteArray("\0\1\0\0", 4));  // a TrueType outline font
+        ASSERT_EQ(file.open(QIODevice::ReadOnly), QUIL_EMBEDDED_FONTS);
+        if (QUIL_EMBEDDED_FONTS) {
+            EXPECT_TRUE(file.read(4) == QByteArray("\0\1\0\0", 4));  // a TrueType outline font
+        }
     }
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
+    EXPECT_EQ(QFontDatabase::applicationFontFamilies(0).isEmpty(), !QUIL_EMBEDDED_FONTS);
 }
 
 TEST_F(FormLayoutTest, ControlsAreStackedFrontToBack) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -21,6 +22,12 @@ QString installedTranslations() {
 }
 
 TEST(QtTranslationsTest, QtsOwnTextsReadInTheLocalesLanguage) {
+    for (const char* catalogue : {"qtbase_pl.qm", "qtbase_de.qm"}) {
+        if (!QFileInfo::exists(installedTranslations() + QLatin1Char('/') +
+                               QLatin1String(catalogue))) {
+            GTEST_SKIP() << "needs qt6-translations-l10n (" << catalogue << ")";
+        }
+    }
     const struct {
         const char* locale;
         const char* context;

@@ -1,0 +1,53 @@
+#include "session_tools.h"
+
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "tests/support/needed_tools.h"
+
+namespace quil::e2e {
+
+namespace {
+
+using support::NeededTool;
+
+std::vector<NeededTool> windowManagerTools(const std::string& manager) {
+    const std::map<std::string, std::vector<NeededTool>> tools = {
+        {"openbox", {{"openbox", "openbox"}}},
+        {"mutter", {{"mutter", "mutter"}}},
+        {"mutter-wayland", {{"mutter", "mutter"}, {"Xwayland", "xwayland"}}},
+        {"kwin", {{"kwin_x11", "kwin-x11"}}},
+        {"xfwm4", {{"xfwm4", "xfwm4"}}},
+        {"fluxbox", {{"fluxbox", "fluxbox"}}},
+        {"icewm", {{"icewm", "icewm"}}},
+        {"i3", {{"i3", "i3-wm"}}},
+    };
+    const auto found = tools.find(manager);
+    return found != tools.end() ? found->second : std::vector<NeededTool>{};
+}
+
+}  // namespace
+
+std::string missingSessionTool() {
+    std::vector<NeededTool> tools = {
+        {"Xvfb", "xvfb"},
+        {"xauth", "xauth"},
+        {"dbus-daemon", "dbus-daemon"},
+        {"xdotool", "xdotool"},
+        {"xprop", "x11-utils"},
+        {"xwininfo", "x11-utils"},
+        {"xwd", "x11-apps"},
+        {"xhost", "x11-xserver-utils"},
+        {"wmctrl", "wmctrl"},
+        {"strace", "strace"},
+        {"/usr/libexec/at-spi-bus-launcher", "at-spi2-core"},
+    };
+    const char* manager = std::getenv("QUIL_E2E_WINDOW_MANAGER");
+    const std::string name = manager != nullptr && *manager != '\0' ? manager : "openbox";
+    const std::vector<NeededTool> managerTools = windowManagerTools(name);
+    tools.insert(tools.end(), managerTools.begin(), managerTools.end());
+    return support::missingTool(tools);
+}
+
+}  // namespace quil::e2e

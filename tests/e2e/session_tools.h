@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace quil::e2e {
+
+// Why an end-to-end test cannot run here: "needs PACKAGE (PROGRAM)" for the first program of the
+// X session, its tools or the window manager that QUIL_E2E_WINDOW_MANAGER names that is missing;
+// empty when all are installed.
+std::string missingSessionTool();
+
+}  // namespace quil::e2e
