@@ -16,6 +16,7 @@
 #include "app/instance/front_socket.h"
 #include "app/instance/single_instance.h"
 #include "app/platform_choice.h"
+#include "app/standard_streams.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/state_directory.h"
 #include "translations/program_translations.h"
@@ -40,6 +41,7 @@ void choosePlatform(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    quil::app::openClosedStandardStreams();
     // A report on a standard error whose reader has gone fails instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);
     if (const auto status = quil::app::answerCommandLine(argc, argv)) {

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <string>
+
+#include "face.h"
+#include "pointer.h"
+#include "program_test.h"
+#include "wait_until.h"
+
+namespace quil::e2e {
+namespace {
+
+// Starts the way some launchers and shells leave the calculator: without standard streams, with
+// few descriptors or little memory, with odd variables.
+class StartConditionsTest : public ProgramTest {
+  protected:
+    // The window answers a click on a key: the display shows the digit.
+    void expectAnswering(const std::string& window) const {
+        const Image blank = faceArea(window, face::kDisplayInside);
+        pointer::clickAt(x(), onScreen(window, face::keyRect('7').centre()));
+        EXPECT_TRUE(waitUntil([&] { return faceArea(window, face::kDisplayInside) != blank; }))
+            << "the window does not answer";
+    }
+};
+
+// With stderr closed, the display's connection would get its number: every report written
+// there (Qt's warning of a runtime directory that others may read, here) would go into it.
+TEST_F(StartConditionsTest, ClosedStandardStreamsLeaveTheWindowAnswering) {
+    std::filesystem::permissions(runtimeDir(), std::filesystem::perms(0755));
+    startThroughShell("exec 2>&-");
+    ChildProcess& program = launch();
+    const std::string window = waitForWindow(program);
+    ASSERT_FALSE(window.empty()) << describeExit(program.waitForExit({}));
+    ASSERT_TRUE(waitForFace(window));
+    expectAnswering(window);
+    program.signal(SIGTERM);
+    EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 0");
+}
+
+}  // namespace
+}  // namespace quil::e2e
