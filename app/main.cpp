@@ -14,6 +14,7 @@
 #include "app/instance/front_listener.h"
 #include "app/instance/front_request.h"
 #include "app/instance/front_socket.h"
+#include "app/instance/runtime_directory.h"
 #include "app/instance/single_instance.h"
 #include "app/platform_choice.h"
 #include "app/standard_streams.h"
@@ -50,7 +51,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("sevrondale-quilnorth"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sevrondale.quilnorth"));
     // Before the application object, so a second start ends without talking to the display.
-    const quil::app::SingleInstance instance;
+    const quil::app::SingleInstance instance(quil::app::runtimeDirectory());
     const std::string frontSocket = quil::app::frontSocketPath(instance.directory());
     if (instance.check() == quil::app::InstanceCheck::AlreadyRunning) {
         quil::app::requestFront(frontSocket, quil::app::launcherStartupId());

@@ -5,14 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QStandardPaths>
-#include <QString>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "runtime/report_text.h"
 #include "translations/program_translations.h"
@@ -78,8 +77,8 @@ std::string failure(const std::string& path, int error) {
 
 }  // namespace
 
-SingleInstance::SingleInstance() {
-    directory_ = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
+SingleInstance::SingleInstance(std::string runtimeDirectory)
+    : directory_(std::move(runtimeDirectory)) {
     if (directory_.empty()) {
         reportCheckOff(translations::translate("SingleInstance", "no runtime directory"));
         return;

@@ -39,5 +39,25 @@ TEST_F(StartConditionsTest, ClosedStandardStreamsLeaveTheWindowAnswering) {
     EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 0");
 }
 
+// A relative runtime directory is no runtime directory: from two working folders, the starts
+// share the one Qt falls back to, and the second ends.
+TEST_F(StartConditionsTest, RelativeRuntimeDirectoryIsIgnored) {
+    setProgramVariable("XDG_RUNTIME_DIR", "rt");
+    for (const char* folder : {"a", "b"}) {
+        std::filesystem::create_directories(workDir() / folder / "rt");
+        std::filesystem::permissions(workDir() / folder / "rt", std::filesystem::perms::owner_all);
+    }
+    startThroughShell("cd '" + (workDir() / "a").string() + "'");
+    ChildProcess& first = launch();
+    ASSERT_FALSE(waitForWindow(first).empty());
+    startThroughShell("cd '" + (workDir() / "b").string() + "'");
+    ChildProcess& second = launch();
+    EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
+    EXPECT_TRUE(first.running());
+    for (const char* folder : {"a", "b"}) {
+        EXPECT_TRUE(std::filesystem::is_empty(workDir() / folder / "rt")) << folder;
+    }
+}
+
 }  // namespace
 }  // namespace quil::e2e
