@@ -12,8 +12,10 @@ void openClosedStandardStreams() {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
             continue;
         }
-        // The lowest free number is this one: the ones below are open by now.
-        const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        // The lowest free number is this one: the ones below are open by now. Opened the other
+        // way round, it still answers every read or write with EBADF, as the closed one did:
+        // "--help" into a closed stdout still fails.
+        const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
         if (opened >= 0 && opened != fd) {
             ::close(opened);
         }
