@@ -55,7 +55,6 @@ std::vector<std::string> installedFiles() {
         "share/metainfo/" + kAppId + ".metainfo.xml",
         "share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
         "share/man/man1/sevrondale-quilnorth.1.gz",
-        "share/sevrondale-quilnorth/translations/sevrondale-quilnorth_pl.qm",
         kDoc + "copyright",
         kDoc + "changelog.gz",
     };
