@@ -17,6 +17,7 @@
 #include "app/instance/runtime_directory.h"
 #include "app/instance/single_instance.h"
 #include "app/platform_choice.h"
+#include "app/qt_message_report.h"
 #include "app/standard_streams.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/state_directory.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
     quil::app::openClosedStandardStreams();
     // A report on a standard error whose reader has gone fails instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);
+    quil::app::installQtMessageReport();
     if (const auto status = quil::app::answerCommandLine(argc, argv)) {
         return *status;
     }

@@ -59,5 +59,25 @@ TEST_F(StartConditionsTest, RelativeRuntimeDirectoryIsIgnored) {
     }
 }
 
+// Qt's own warnings pass through the program's escaping: a runtime directory with a newline, an
+// escape and a CSI (U+009B) in its name that others may read, and a Wayland display that is not
+// there, tried first, whose warning is held while the display opens and printed after.
+TEST_F(StartConditionsTest, QtWarningsReachTheTerminalEscapedOnOneLineEach) {
+    const auto odd = workDir() / "run\n\033[31m\u009b2J";
+    std::filesystem::create_directory(odd);
+    std::filesystem::permissions(odd, std::filesystem::perms(0755));
+    setProgramVariable("XDG_RUNTIME_DIR", odd.string());
+    setProgramVariable("QT_QPA_PLATFORM", "wayland;xcb");
+    setProgramVariable("WAYLAND_DISPLAY", "no-such-compositor");
+    ChildProcess& program = launch();
+    ASSERT_FALSE(waitForWindow(program).empty());
+    const std::string output = outputOf(program);
+    EXPECT_NE(output.find("run\\n\\033[31m\\302\\2332J, 0755 instead of 0700\n"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("\nFailed to create wl_display"), std::string::npos) << output;
+    EXPECT_EQ(output.find("\n: "), std::string::npos) << output;
+    EXPECT_EQ(output.find('\033'), std::string::npos) << output;
+}
+
 }  // namespace
 }  // namespace quil::e2e
