@@ -57,6 +57,25 @@ std::string saveFailureReport(const std::string& path, position::SaveResult save
     return position::saveFailureLine(path, saved, {notKept, noStateDirectory});
 }
 
+// Another X client may destroy the box's window (xdotool windowclose does): that dismisses it, as
+// a close through the window manager does. Left open, the box would keep the calculator from
+// every key and from its close picture for ever.
+void dismissWhenDestroyed(QMessageBox& box) {
+    if (x11Connection() == nullptr) {
+        return;
+    }
+    // Once the box is shown: a native window made before, by asking for its id, would be
+    // made without what showing the box sets up.
+    QMetaObject::invokeMethod(
+        &box,
+        [&box] {
+            auto* watch = new NativeWindowWatch(box.winId(), &box);
+            QObject::connect(watch, &NativeWindowWatch::windowDestroyed, &box,
+                             [&box] { box.done(QMessageBox::Ok); });
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace
 
 Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* parent)
@@ -108,6 +127,12 @@ void Form1::endWithoutWindow() {
 }
 
 void Form1::comeToFront(const QByteArray& startupId) {
+    // Another client may have unmapped the window (xdotool windowunmap does): Qt still takes it
+    // for shown, so it is shown anew. A minimized window is unmapped too, and comes back below.
+    if (nativeWatch_ != nullptr && !isMinimized() && !nativeWatch_->mapped()) {
+        hide();
+        show();
+    }
     window::comeToFront(*this, startupId);
 }
 
@@ -161,6 +186,7 @@ void Form1::showMessage(std::string_view text) {
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     openMessage_ = &box;
+    dismissWhenDestroyed(box);
     box.exec();
     // Not every window manager hands the focus back to a window kept off the taskbar.
     if (isVisible()) {

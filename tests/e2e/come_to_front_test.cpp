@@ -181,6 +181,22 @@ TEST_F(ComeToFrontTest, WhatIsNoRequestChangesNothing) {
     expectInFront();
 }
 
+// Another client unmaps the window (xdotool windowunmap): a second start shows it again.
+TEST_F(ComeToFrontTest, UnmappedCalculatorIsShownAgain) {
+    x().run({"xdotool", "windowunmap", window_});
+    ASSERT_TRUE(waitUntil([&] {
+        return visibleWindows(x(), {"--classname", "^sevrondale-quilnorth$"}).empty();
+    })) << "the window stays mapped";
+    startAgain();
+    EXPECT_TRUE(waitUntil([&] {
+        return visibleWindows(x(), {"--classname", "^sevrondale-quilnorth$"}) ==
+               std::vector<std::string>{window_};
+    })) << "the window stays unmapped";
+    EXPECT_TRUE(waitUntil([&] { return display() == shown_; }))
+        << "the display is hidden or changed";
+    EXPECT_TRUE(calculator_->running());
+}
+
 // A calculator that does not read (stopped here) or has no socket (as an older version) is not
 // waited for; more starts than its queue holds end the same way.
 TEST_F(ComeToFrontTest, UnreachableCalculatorLeavesTheSecondStartEndingAtOnce) {
