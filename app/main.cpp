@@ -53,10 +53,17 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("sevrondale-quilnorth"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sevrondale.quilnorth"));
     // Before the application object, so a second start ends without talking to the display.
-    const quil::app::SingleInstance instance(quil::app::runtimeDirectory());
-    const std::string frontSocket = quil::app::frontSocketPath(instance.directory());
-    if (instance.check() == quil::app::InstanceCheck::AlreadyRunning) {
+    const std::string runtimeDirectory = quil::app::runtimeDirectory();
+    const std::string frontSocket = quil::app::frontSocketPath(runtimeDirectory);
+    // A calculator that answers at the socket runs, even one whose lock file was deleted.
+    const quil::app::FrontOutcome asked =
         quil::app::requestFront(frontSocket, quil::app::launcherStartupId());
+    if (asked) {
+        return 0;
+    }
+    const quil::app::SingleInstance instance(runtimeDirectory);
+    if (instance.check() == quil::app::InstanceCheck::AlreadyRunning) {
+        quil::app::requestFrontOfRunning(frontSocket, quil::app::launcherStartupId(), asked);
         return 0;
     }
     quil::app::CloseSignals::block();

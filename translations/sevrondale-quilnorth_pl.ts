@@ -113,6 +113,33 @@ Więcej mówi %1(1).
     </message>
 </context>
 <context>
+    <name>FrontRequest</name>
+    <message>
+        <source>sevrondale-quilnorth: could not ask the running calculator to come to the front: </source>
+        <translation>sevrondale-quilnorth: nie udało się wywołać działającego kalkulatora na wierzch: </translation>
+    </message>
+    <message>
+        <source>the socket is gone</source>
+        <translation>gniazdo zniknęło</translation>
+    </message>
+    <message>
+        <source>nothing listens at the socket</source>
+        <translation>nikt nie nasłuchuje na gnieździe</translation>
+    </message>
+    <message>
+        <source>it does not answer</source>
+        <translation>kalkulator nie odpowiada</translation>
+    </message>
+    <message>
+        <source>it has no room for another request</source>
+        <translation>kalkulator nie przyjmuje więcej żądań</translation>
+    </message>
+    <message>
+        <source>the path is too long for a socket address</source>
+        <translation>ścieżka jest za długa na adres gniazda</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Backspace</source>

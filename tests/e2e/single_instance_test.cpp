@@ -69,6 +69,23 @@ TEST_F(SingleInstanceTest, LockLeftByAKilledInstanceDoesNotBlockTheNextStart) {
     EXPECT_TRUE(next.running());
 }
 
+// The lock file deleted under a running calculator: a second start asks the socket before it
+// looks for the lock, finds the calculator there and ends.
+TEST_F(SingleInstanceTest, DeletedLockFileStillLeavesOneWindow) {
+    ChildProcess& first = launch();
+    const std::string window = waitForWindow(first);
+    ASSERT_FALSE(window.empty());
+    const auto socket = runtimeDir() / "sevrondale-quilnorth.socket";
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(socket); }));
+    ASSERT_TRUE(std::filesystem::remove(runtimeDir() / "sevrondale-quilnorth.lock"));
+
+    ChildProcess& second = launch();
+    EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
+    EXPECT_EQ(outputOf(second), "");
+    EXPECT_TRUE(first.running());
+    EXPECT_EQ(calculatorWindows(), std::vector<std::string>{window});
+}
+
 // Two starts at the same moment: one of them ends, the other keeps the only window.
 TEST_F(SingleInstanceTest, SimultaneousStartsLeaveOneInstance) {
     for (int round = 1; round <= 3; ++round) {
