@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 #include "app/close_signals.h"
@@ -19,6 +20,7 @@
 #include "app/platform_choice.h"
 #include "app/qt_message_report.h"
 #include "app/standard_streams.h"
+#include "app/start_limits.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/state_directory.h"
 #include "translations/program_translations.h"
@@ -46,7 +48,9 @@ int main(int argc, char* argv[]) {
     quil::app::openClosedStandardStreams();
     // A report on a standard error whose reader has gone fails instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);
+    quil::app::CloseSignals::install();
     quil::app::installQtMessageReport();
+    quil::app::endWhenOutOfMemory();
     if (const auto status = quil::app::answerCommandLine(argc, argv)) {
         return *status;
     }
@@ -66,7 +70,10 @@ int main(int argc, char* argv[]) {
         quil::app::requestFrontOfRunning(frontSocket, quil::app::launcherStartupId(), asked);
         return 0;
     }
-    quil::app::CloseSignals::block();
+    if (const std::string shortage = quil::app::descriptorShortage(); !shortage.empty()) {
+        std::fprintf(stderr, "%s\n", shortage.c_str());
+        return 1;
+    }
     choosePlatform(argc, argv);
     // The face draws every colour and font itself; a desktop's platform theme (GTK's, in GNOME
     // and its kin) would cost some 45 ms and 13 MiB at every start and change nothing shown.

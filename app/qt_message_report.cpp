@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/instance/front_listener.h"
+#include "app/start_limits.h"
 #include "runtime/report_text.h"
+#include "translations/program_translations.h"
 
 namespace quil::app {
 
@@ -20,6 +22,10 @@ bool saysTheDisplayIsGone(const QString& text) {
 }
 
 void report(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // Qt would go on and wait for ever for the thread (the session bus's, say).
+    if (text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        endOutOfMemory(translations::translate("StartLimits", "a thread could not be started"));
+    }
     if (saysTheDisplayIsGone(text)) {
         FrontListener::removeSocketNow();
     }

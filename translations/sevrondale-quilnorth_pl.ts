@@ -196,4 +196,19 @@ Więcej mówi %1(1).
         <translation>brak katalogu uruchomieniowego</translation>
     </message>
 </context>
+<context>
+    <name>StartLimits</name>
+    <message>
+        <source>a thread could not be started</source>
+        <translation>nie udało się uruchomić wątku</translation>
+    </message>
+    <message>
+        <source>sevrondale-quilnorth: cannot start: too many open files (it may open %1, it needs %2)</source>
+        <translation>sevrondale-quilnorth: nie można uruchomić programu: za dużo otwartych plików (wolno otworzyć %1, potrzeba %2)</translation>
+    </message>
+    <message>
+        <source>sevrondale-quilnorth: cannot go on: out of memory</source>
+        <translation>sevrondale-quilnorth: nie można kontynuować: brak pamięci</translation>
+    </message>
+</context>
 </TS>

@@ -79,5 +79,30 @@ TEST_F(StartConditionsTest, QtWarningsReachTheTerminalEscapedOnOneLineEach) {
     EXPECT_EQ(output.find('\033'), std::string::npos) << output;
 }
 
+// A start that cannot have what it needs ends at once with one line and status 1, where it
+// would hang holding the lock or abort; the next start then opens.
+TEST_F(StartConditionsTest, StartWithoutEnoughDescriptorsOrMemoryEndsWithOneLine) {
+    const struct {
+        const char* limit;
+        const char* line;
+    } cases[] = {
+        {"ulimit -n 8",
+         "sevrondale-quilnorth: cannot start: too many open files (it may open 8, it needs 64)\n"},
+        {"ulimit -n 10",
+         "sevrondale-quilnorth: cannot start: too many open files (it may open 10, it needs 64)\n"},
+        {"ulimit -v 100000",
+         "sevrondale-quilnorth: cannot go on: out of memory (a thread could not be started)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        startThroughShell(c.limit);
+        ChildProcess& program = launch();
+        EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 1");
+        EXPECT_EQ(outputOf(program), c.line);
+    }
+    startThroughShell("");
+    EXPECT_FALSE(launchWindow().empty());
+}
+
 }  // namespace
 }  // namespace quil::e2e
