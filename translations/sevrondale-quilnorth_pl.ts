@@ -100,6 +100,14 @@ Więcej mówi %1(1).
         <source>no state directory (no XDG_STATE_HOME, no home)</source>
         <translation>brak katalogu stanu (brak XDG_STATE_HOME i katalogu domowego)</translation>
     </message>
+    <message>
+        <source>a symbolic link, which is not followed</source>
+        <translation>dowiązanie symboliczne, za którym program nie podąża</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>to nie jest katalog</translation>
+    </message>
 </context>
 <context>
     <name>FrontListener</name>

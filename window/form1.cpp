@@ -54,7 +54,13 @@ std::string saveFailureReport(const std::string& path, position::SaveResult save
     const std::string noStateDirectory =
         QCoreApplication::translate("Form1", "no state directory (no XDG_STATE_HOME, no home)")
             .toStdString();
-    return position::saveFailureLine(path, saved, {notKept, noStateDirectory});
+    const std::string linkNotFollowed =
+        QCoreApplication::translate("Form1", "a symbolic link, which is not followed")
+            .toStdString();
+    const std::string notAFolder =
+        QCoreApplication::translate("Form1", "not a folder").toStdString();
+    return position::saveFailureLine(path, saved,
+                                     {notKept, noStateDirectory, linkNotFollowed, notAFolder});
 }
 
 // Another X client may destroy the box's window (xdotool windowclose does): that dismisses it, as

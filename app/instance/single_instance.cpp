@@ -111,12 +111,13 @@ bool SingleInstance::replaceForeignEntry(int directory, const std::string& path)
         return false;
     }
     lock_.reset(openLockFile(directory));
+    std::error_code removal;
     if (!lock_.valid() && isForeignEntry(errno)) {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
+        std::filesystem::remove_all(path, removal);
         lock_.reset(openLockFile(directory));
     }
-    const int error = errno;
+    // What kept the entry there says more than what lies there still ("Is a directory").
+    const int error = removal ? removal.value() : errno;
     ::flock(directory, LOCK_UN);
     errno = error;
     return true;

@@ -220,6 +220,22 @@ TEST_F(SingleInstanceTest, LockHeldOnTheRuntimeDirectoryLeavesTheCheckOn) {
     }
 }
 
+// A folder at the lock's path that the user may not empty: the start runs unchecked, and the
+// line names what kept the folder there, not what it is.
+TEST_F(SingleInstanceTest, LockFolderThatCannotBeRemovedSaysPermissionIsDenied) {
+    const auto lock = runtimeDir() / "sevrondale-quilnorth.lock";
+    std::filesystem::create_directories(lock / "inner");
+    writeText(lock / "inner" / "file", "x");
+    runUnprivileged();
+    std::filesystem::permissions(lock / "inner", std::filesystem::perms(0500));
+
+    ChildProcess& program = launch();
+    ASSERT_FALSE(waitForWindow(program).empty());
+    EXPECT_EQ(outputOf(program), "sevrondale-quilnorth: the single-instance check is off: " +
+                                     lock.string() + ": Permission denied\n");
+    std::filesystem::permissions(lock / "inner", std::filesystem::perms(0700));
+}
+
 // The same leftovers at the socket's path: the lock's holder replaces them and listens there,
 // without following a link.
 class LeftoverSocketTest : public SingleInstanceTest,
