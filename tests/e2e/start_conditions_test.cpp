@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "face.h"
 #include "pointer.h"
@@ -82,17 +83,22 @@ TEST_F(StartConditionsTest, QtWarningsReachTheTerminalEscapedOnOneLineEach) {
 // A start that cannot have what it needs ends at once with one line and status 1, where it
 // would hang holding the lock or abort; the next start then opens.
 TEST_F(StartConditionsTest, StartWithoutEnoughDescriptorsOrMemoryEndsWithOneLine) {
-    const struct {
+    struct Case {
         const char* limit;
         const char* line;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"ulimit -n 8",
          "sevrondale-quilnorth: cannot start: too many open files (it may open 8, it needs 64)\n"},
         {"ulimit -n 10",
          "sevrondale-quilnorth: cannot start: too many open files (it may open 10, it needs 64)\n"},
-        {"ulimit -v 100000",
-         "sevrondale-quilnorth: cannot go on: out of memory (a thread could not be started)\n"},
     };
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves terabytes of address space before the program runs.
+    cases.push_back(
+        {"ulimit -v 100000",
+         "sevrondale-quilnorth: cannot go on: out of memory (a thread could not be started)\n"});
+#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.limit);
         startThroughShell(c.limit);
