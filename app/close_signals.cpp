@@ -1,53 +1,86 @@
 #include "app/close_signals.h"
 
-#include <pthread.h>
-#include <sys/signalfd.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
-#include <csignal>
+#include <QTimer>
+#include <array>
 
 namespace quil::app {
 
 namespace {
 
-sigset_t closeSignalSet() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGHUP);
-    return set;
+constexpr std::array<int, 3> kCloseSignals = {SIGTERM, SIGINT, SIGHUP};
+
+// The default action, taken at once: the signal is blocked while its handler runs, and ends
+// the program as soon as the handler returns.
+void endAtOnce(int signalNumber) {
+    ::signal(signalNumber, SIG_DFL);
+    ::raise(signalNumber);
 }
 
 }  // namespace
 
-bool CloseSignals::block() {
-    const sigset_t set = closeSignalSet();
-    return pthread_sigmask(SIG_BLOCK, &set, nullptr) == 0;
+std::atomic<int> CloseSignals::writeEnd_{-1};
+std::atomic<bool> CloseSignals::pending_{false};
+
+bool CloseSignals::install() {
+    struct sigaction action {};
+    action.sa_handler = &CloseSignals::handle;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    bool installed = true;
+    for (const int signalNumber : kCloseSignals) {
+        installed = ::sigaction(signalNumber, &action, nullptr) == 0 && installed;
+    }
+    return installed;
+}
+
+// Runs in whichever thread the signal reaches: async-signal-safe calls only.
+void CloseSignals::handle(int signalNumber) {
+    const int fd = writeEnd_.load();
+    if (fd < 0 || pending_.exchange(true)) {
+        endAtOnce(signalNumber);
+        return;
+    }
+    const char byte = static_cast<char>(signalNumber);
+    if (::write(fd, &byte, 1) != 1) {
+        endAtOnce(signalNumber);
+    }
 }
 
 CloseSignals::CloseSignals(QObject* parent) : QObject(parent) {
-    const sigset_t set = closeSignalSet();
-    fd_ = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
-    if (fd_ < 0) {
-        pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    int ends[2];
+    if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) {
         return;
     }
-    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    readEnd_ = ends[0];
+    writeFd_ = ends[1];
+    notifier_ = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &CloseSignals::readSignal);
+    // A start that hangs before its event loop runs must still end at a signal.
+    QTimer::singleShot(0, this, &CloseSignals::listen);
 }
 
 CloseSignals::~CloseSignals() {
-    if (fd_ >= 0) {
-        ::close(fd_);
+    writeEnd_.store(-1);
+    pending_.store(false);
+    if (readEnd_ >= 0) {
+        ::close(readEnd_);
+        ::close(writeFd_);
     }
 }
 
+void CloseSignals::listen() {
+    writeEnd_.store(writeFd_);
+}
+
 void CloseSignals::readSignal() {
-    signalfd_siginfo info{};
+    char bytes[16];
     bool any = false;
-    while (::read(fd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+    while (::read(readEnd_, bytes, sizeof bytes) > 0) {
         any = true;
     }
     if (any) {

@@ -1,23 +1,26 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 
 class QSocketNotifier;
 
 namespace quil::app {
 
-// Turns SIGTERM, SIGINT and SIGHUP into closeRequested() on the event loop, read from a
-// signalfd, so that a logout or a kill closes the window the same way as its close picture.
+// Turns SIGTERM, SIGINT and SIGHUP into closeRequested() on the event loop, so that a logout or
+// a kill closes the window the same way as its close picture. Until the event loop runs (and
+// again once this object is gone), and for any signal after the first, a signal has its default
+// action: it ends the program at once, so that no start or loop that hangs can outlast it.
 class CloseSignals : public QObject {
     Q_OBJECT
 
   public:
-    // Blocks the three signals in the calling thread and in every thread started after it:
-    // call it first thing in main. Returns false when they could not be blocked.
-    static bool block();
+    // Installs the handler of the three signals, which every thread shares: call it first
+    // thing in main. Returns false when it could not be installed.
+    static bool install();
 
-    // Needs the signals blocked. When no signalfd can be had, the signals are unblocked again
-    // and keep their default action.
+    // The signals come as closeRequested() from the first turn of the event loop on. When no
+    // pipe can be had, they keep ending the program at once.
     explicit CloseSignals(QObject* parent = nullptr);
     ~CloseSignals() override;
 
@@ -25,9 +28,17 @@ class CloseSignals : public QObject {
     void closeRequested();
 
   private:
+    static void handle(int signalNumber);
+    void listen();
     void readSignal();
 
-    int fd_ = -1;
+    // The pipe's writing end while the event loop answers the signals, else -1. The handler
+    // takes no argument, so it is found here.
+    static std::atomic<int> writeEnd_;
+    static std::atomic<bool> pending_;
+
+    int readEnd_ = -1;
+    int writeFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
 };
 

@@ -25,7 +25,10 @@ void DisplayOpenGuard::release() {
     qInstallMessageHandler(previous_);
     active_ = nullptr;
     for (const HeldMessage& message : held_) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        // A message without a category keeps none: an empty one would be printed as ": ".
+        const QMessageLogContext context(
+            nullptr, 0, nullptr,
+            message.category.isNull() ? nullptr : message.category.constData());
         qt_message_output(message.type, context, message.text);
     }
     held_.clear();
@@ -36,7 +39,8 @@ void DisplayOpenGuard::handle(QtMsgType type, const QMessageLogContext& context,
     if (type == QtFatalMsg) {
         active_->fail(text);
     }
-    active_->held_.push_back({type, QByteArray(context.category), text});
+    active_->held_.push_back(
+        {type, context.category ? QByteArray(context.category) : QByteArray(), text});
 }
 
 void DisplayOpenGuard::fail(const QString& fatalText) const {

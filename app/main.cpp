@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 #include "app/close_signals.h"
@@ -14,8 +15,12 @@
 #include "app/instance/front_listener.h"
 #include "app/instance/front_request.h"
 #include "app/instance/front_socket.h"
+#include "app/instance/runtime_directory.h"
 #include "app/instance/single_instance.h"
 #include "app/platform_choice.h"
+#include "app/qt_message_report.h"
+#include "app/standard_streams.h"
+#include "app/start_limits.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/state_directory.h"
 #include "translations/program_translations.h"
@@ -40,21 +45,35 @@ void choosePlatform(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    quil::app::openClosedStandardStreams();
     // A report on a standard error whose reader has gone fails instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);
+    quil::app::CloseSignals::install();
+    quil::app::installQtMessageReport();
+    quil::app::endWhenOutOfMemory();
     if (const auto status = quil::app::answerCommandLine(argc, argv)) {
         return *status;
     }
     QCoreApplication::setApplicationName(QStringLiteral("sevrondale-quilnorth"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sevrondale.quilnorth"));
     // Before the application object, so a second start ends without talking to the display.
-    const quil::app::SingleInstance instance;
-    const std::string frontSocket = quil::app::frontSocketPath(instance.directory());
-    if (instance.check() == quil::app::InstanceCheck::AlreadyRunning) {
+    const std::string runtimeDirectory = quil::app::runtimeDirectory();
+    const std::string frontSocket = quil::app::frontSocketPath(runtimeDirectory);
+    // A calculator that answers at the socket runs, even one whose lock file was deleted.
+    const quil::app::FrontOutcome asked =
         quil::app::requestFront(frontSocket, quil::app::launcherStartupId());
+    if (asked) {
         return 0;
     }
-    quil::app::CloseSignals::block();
+    const quil::app::SingleInstance instance(runtimeDirectory);
+    if (instance.check() == quil::app::InstanceCheck::AlreadyRunning) {
+        quil::app::requestFrontOfRunning(frontSocket, quil::app::launcherStartupId(), asked);
+        return 0;
+    }
+    if (const std::string shortage = quil::app::descriptorShortage(); !shortage.empty()) {
+        std::fprintf(stderr, "%s\n", shortage.c_str());
+        return 1;
+    }
     choosePlatform(argc, argv);
     // The face draws every colour and font itself; a desktop's platform theme (GTK's, in GNOME
     // and its kin) would cost some 45 ms and 13 MiB at every start and change nothing shown.

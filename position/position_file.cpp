@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "runtime/binary_file.h"
 #include "runtime/report_text.h"
@@ -49,6 +51,26 @@ bool isGrabbableOn(double left, double top, const TitleStrip& strip, const Scree
            shownWidth >= strip.grabbable;
 }
 
+// Writes both values into the file, made when absent; a file it made is removed again when
+// the write fails.
+SaveResult writeValues(const std::string& path, float anchorX, float anchorY) {
+    runtime::BinaryFile file;
+    std::array<std::uint8_t, kFileSize> bytes{};
+    if (!file.open(path) || !file.read(1, bytes)) {
+        return {file.error()};
+    }
+    const Bytes left = littleEndian(anchorX);
+    const Bytes top = littleEndian(anchorY);
+    std::copy(left.begin(), left.end(), bytes.begin() + (kLeftAt - 1));
+    std::copy(top.begin(), top.end(), bytes.begin() + (kTopAt - 1));
+    if (!file.write(1, bytes) || !file.sync()) {
+        const int error = file.error();
+        file.discard();
+        return {error};
+    }
+    return {file.close() ? 0 : file.error()};
+}
+
 }  // namespace
 
 std::string positionPath(std::string_view directory) {
@@ -83,32 +105,33 @@ SaveResult savePosition(const std::string& path, float anchorX, float anchorY) {
     if (path.empty()) {
         return {ENOENT};
     }
-    if (!runtime::makeDirectories(parentOf(path))) {
-        return {errno};
+    std::vector<std::string> made;
+    std::string failedAt;
+    if (!runtime::makeDirectories(parentOf(path), &made, &failedAt)) {
+        SaveResult failed(errno, errno == ENOTDIR ? failedAt : std::string());
+        runtime::removeMadeDirectories(made);
+        return failed;
     }
-    runtime::BinaryFile file;
-    std::array<std::uint8_t, kFileSize> bytes{};
-    if (!file.open(path) || !file.read(1, bytes)) {
-        return {file.error()};
+    SaveResult saved = writeValues(path, anchorX, anchorY);
+    if (!saved) {
+        runtime::removeMadeDirectories(made);
     }
-    const Bytes left = littleEndian(anchorX);
-    const Bytes top = littleEndian(anchorY);
-    std::copy(left.begin(), left.end(), bytes.begin() + (kLeftAt - 1));
-    std::copy(top.begin(), top.end(), bytes.begin() + (kTopAt - 1));
-    if (!file.write(1, bytes) || !file.sync()) {
-        const int error = file.error();
-        file.discard();
-        return {error};
-    }
-    return {file.close() ? 0 : file.error()};
+    return saved;
 }
 
 std::string saveFailureLine(const std::string& path, SaveResult result,
                             const SaveFailureWords& words) {
-    const std::string where = path.empty() ? std::string(words.noStateDirectory)
-                                           : runtime::reportText(path) + ": " +
-                                                 runtime::BinaryFile::describe(result.error);
-    return std::string(words.notKept) + where + "\n";
+    if (path.empty()) {
+        return std::string(words.notKept) + std::string(words.noStateDirectory) + "\n";
+    }
+    std::string reason = runtime::BinaryFile::describe(result.error);
+    if (result.error == ELOOP) {
+        reason = words.linkNotFollowed;
+    } else if (result.error == ENOTDIR) {
+        reason = words.notAFolder;
+    }
+    const std::string& where = result.folder.empty() ? path : result.folder;
+    return std::string(words.notKept) + runtime::reportText(where) + ": " + reason + "\n";
 }
 
 bool isReachable(float left, float top, const TitleStrip& strip,

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quil::position {
 
@@ -26,14 +27,21 @@ std::string positionPath(std::string_view directory);
 bool loadPosition(const std::string& path, float& anchorX, float& anchorY);
 
 struct SaveResult {
+    SaveResult(int failure = 0, std::string inFolder = {})
+        : error(failure), folder(std::move(inFolder)) {}
+
     int error = 0;  // the errno of the step that failed, 0 when the place was saved
+    // The folder the failure concerns when it is not the file itself: one on the way that is no
+    // folder (ENOTDIR).
+    std::string folder;
     explicit operator bool() const { return error == 0; }
 };
 
 // Writes both values at their places, creating the file (and its directory, mode 0700) when
 // absent and keeping every other byte of an existing file, so a new file is 13 bytes with
 // zeros at 4 to 8 and a longer one keeps its length. The 13 bytes go to the disk in one write
-// and are flushed; a file made by a save that then fails is removed again. Only a regular file
+// and are flushed; a file made by a save that then fails is removed again, and so is every
+// folder it made. Only a regular file
 // is written: a symbolic link in its place is neither followed nor replaced.
 SaveResult savePosition(const std::string& path, float anchorX, float anchorY);
 
@@ -41,6 +49,10 @@ SaveResult savePosition(const std::string& path, float anchorX, float anchorY);
 struct SaveFailureWords {
     std::string_view notKept = "sevrondale-quilnorth: the window's place was not kept: ";
     std::string_view noStateDirectory = "no state directory (no XDG_STATE_HOME, no home)";
+    // The reason where a symbolic link lies in the file's place (ELOOP: links are not followed).
+    std::string_view linkNotFollowed = "a symbolic link, which is not followed";
+    // The reason where a folder on the way is a file or something else (ENOTDIR).
+    std::string_view notAFolder = "not a folder";
 };
 
 // The line for the session's log that says why the place was not kept in path.

@@ -31,12 +31,26 @@ bool isDirectory(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-bool makeOneDirectory(const std::string& path) {
-    if (isDirectory(path) || ::mkdir(path.c_str(), 0700) == 0) {
+bool makeOneDirectory(const std::string& path, std::vector<std::string>* made) {
+    if (isDirectory(path)) {
         return true;
     }
-    // Someone else may have made it meanwhile; a file in the way also gives EEXIST.
-    return errno == EEXIST && isDirectory(path);
+    if (::mkdir(path.c_str(), 0700) == 0) {
+        if (made != nullptr) {
+            made->push_back(path);
+        }
+        return true;
+    }
+    // Someone else may have made it meanwhile; a file in the way also gives EEXIST, and is
+    // said to be no directory.
+    if (errno != EEXIST) {
+        return false;
+    }
+    if (isDirectory(path)) {
+        return true;
+    }
+    errno = ENOTDIR;
+    return false;
 }
 
 // The home directory that the password database gives the user, "" when it has none.
@@ -74,17 +88,36 @@ bool pathExists(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0;
 }
 
-bool makeDirectories(const std::string& path) {
+bool makeDirectories(const std::string& path, std::vector<std::string>* made,
+                     std::string* failedAt) {
     if (path.empty()) {
         return true;
     }
+    std::vector<std::string> levels;
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
          slash = path.find('/', slash + 1)) {
-        if (path[slash - 1] != '/' && !makeOneDirectory(path.substr(0, slash))) {
+        if (path[slash - 1] != '/') {
+            levels.push_back(path.substr(0, slash));
+        }
+    }
+    if (!path.ends_with('/')) {
+        levels.push_back(path);
+    }
+    for (const std::string& level : levels) {
+        if (!makeOneDirectory(level, made)) {
+            if (failedAt != nullptr) {
+                *failedAt = level;
+            }
             return false;
         }
     }
-    return path.ends_with('/') || makeOneDirectory(path);
+    return true;
+}
+
+void removeMadeDirectories(const std::vector<std::string>& made) {
+    for (auto level = made.rbegin(); level != made.rend(); ++level) {
+        ::rmdir(level->c_str());
+    }
 }
 
 }  // namespace quil::runtime

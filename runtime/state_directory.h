@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quil::runtime {
 
@@ -17,6 +18,13 @@ bool pathExists(const std::string& path);
 
 // Creates the directory and every missing parent, each with mode 0700 (less the umask), like
 // "mkdir -p". True when path is then a directory, also when it already was one; "" is true.
-bool makeDirectories(const std::string& path);
+// Else errno says why (ENOTDIR: something other than a directory is in the way) and failedAt,
+// when given, names the level that failed. The levels it made are added to made, when given,
+// parents first.
+bool makeDirectories(const std::string& path, std::vector<std::string>* made = nullptr,
+                     std::string* failedAt = nullptr);
+
+// Removes again the directories makeDirectories made, deepest first, where they are still empty.
+void removeMadeDirectories(const std::vector<std::string>& made);
 
 }  // namespace quil::runtime

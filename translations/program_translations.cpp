@@ -1,8 +1,6 @@
 #include "translations/program_translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
@@ -20,10 +18,7 @@ bool loadCatalogue(QTranslator& translator, const QLocale& locale, const QString
 }  // namespace
 
 QString catalogueFolder() {
-    // The kernel's link names the program even before the application object exists.
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return QDir::cleanPath(QFileInfo(program).path() + QLatin1Char('/') +
-                           QStringLiteral(QUIL_CATALOGUE_FROM_PROGRAM));
+    return QStringLiteral(":/sevrondale-quilnorth/translations");
 }
 
 QTranslator* installProgramTranslations(QCoreApplication& application, const QLocale& locale,

@@ -10,8 +10,7 @@ class QTranslator;
 
 namespace quil::translations {
 
-// The folder of the program's own catalogues, found from where the program itself lies: the
-// install puts them under share/ beside bin/, and the build tree mirrors that.
+// The folder of the program's own catalogues, among the resources built into the program.
 QString catalogueFolder();
 
 // Installs the program's own catalogue for the locale from the folder, so that what the window

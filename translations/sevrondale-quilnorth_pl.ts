@@ -113,6 +113,14 @@
         <source>no state directory (no XDG_STATE_HOME, no home)</source>
         <translation>brak katalogu stanu (brak XDG_STATE_HOME i katalogu domowego)</translation>
     </message>
+    <message>
+        <source>a symbolic link, which is not followed</source>
+        <translation>dowiązanie symboliczne, za którym program nie podąża</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>to nie jest katalog</translation>
+    </message>
 </context>
 <context>
     <name>FrontListener</name>
@@ -123,6 +131,33 @@
     <message>
         <source>sevrondale-quilnorth: a second start cannot bring this window to the front: </source>
         <translation>sevrondale-quilnorth: kolejne uruchomienie nie wywoła tego okna na wierzch: </translation>
+    </message>
+</context>
+<context>
+    <name>FrontRequest</name>
+    <message>
+        <source>sevrondale-quilnorth: could not ask the running calculator to come to the front: </source>
+        <translation>sevrondale-quilnorth: nie udało się wywołać działającego kalkulatora na wierzch: </translation>
+    </message>
+    <message>
+        <source>the socket is gone</source>
+        <translation>gniazdo zniknęło</translation>
+    </message>
+    <message>
+        <source>nothing listens at the socket</source>
+        <translation>nikt nie nasłuchuje na gnieździe</translation>
+    </message>
+    <message>
+        <source>it does not answer</source>
+        <translation>kalkulator nie odpowiada</translation>
+    </message>
+    <message>
+        <source>it has no room for another request</source>
+        <translation>kalkulator nie przyjmuje więcej żądań</translation>
+    </message>
+    <message>
+        <source>the path is too long for a socket address</source>
+        <translation>ścieżka jest za długa na adres gniazda</translation>
     </message>
 </context>
 <context>
@@ -180,6 +215,21 @@
     <message>
         <source>no runtime directory</source>
         <translation>brak katalogu uruchomieniowego</translation>
+    </message>
+</context>
+<context>
+    <name>StartLimits</name>
+    <message>
+        <source>a thread could not be started</source>
+        <translation>nie udało się uruchomić wątku</translation>
+    </message>
+    <message>
+        <source>sevrondale-quilnorth: cannot start: too many open files (it may open %1, it needs %2)</source>
+        <translation>sevrondale-quilnorth: nie można uruchomić programu: za dużo otwartych plików (wolno otworzyć %1, potrzeba %2)</translation>
+    </message>
+    <message>
+        <source>sevrondale-quilnorth: cannot go on: out of memory</source>
+        <translation>sevrondale-quilnorth: nie można kontynuować: brak pamięci</translation>
     </message>
 </context>
 </TS>

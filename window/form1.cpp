@@ -54,7 +54,32 @@ std::string saveFailureReport(const std::string& path, position::SaveResult save
     const std::string noStateDirectory =
         QCoreApplication::translate("Form1", "no state directory (no XDG_STATE_HOME, no home)")
             .toStdString();
-    return position::saveFailureLine(path, saved, {notKept, noStateDirectory});
+    const std::string linkNotFollowed =
+        QCoreApplication::translate("Form1", "a symbolic link, which is not followed")
+            .toStdString();
+    const std::string notAFolder =
+        QCoreApplication::translate("Form1", "not a folder").toStdString();
+    return position::saveFailureLine(path, saved,
+                                     {notKept, noStateDirectory, linkNotFollowed, notAFolder});
+}
+
+// Another X client may destroy the box's window (xdotool windowclose does): that dismisses it, as
+// a close through the window manager does. Left open, the box would keep the calculator from
+// every key and from its close picture for ever.
+void dismissWhenDestroyed(QMessageBox& box) {
+    if (x11Connection() == nullptr) {
+        return;
+    }
+    // Once the box is shown: a native window made before, by asking for its id, would be
+    // made without what showing the box sets up.
+    QMetaObject::invokeMethod(
+        &box,
+        [&box] {
+            auto* watch = new NativeWindowWatch(box.winId(), &box);
+            QObject::connect(watch, &NativeWindowWatch::windowDestroyed, &box,
+                             [&box] { box.done(QMessageBox::Ok); });
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -108,6 +133,12 @@ void Form1::endWithoutWindow() {
 }
 
 void Form1::comeToFront(const QByteArray& startupId) {
+    // Another client may have unmapped the window (xdotool windowunmap does): Qt still takes it
+    // for shown, so it is shown anew. A minimized window is unmapped too, and comes back below.
+    if (nativeWatch_ != nullptr && !isMinimized() && !nativeWatch_->mapped()) {
+        hide();
+        show();
+    }
     window::comeToFront(*this, startupId);
 }
 
@@ -161,6 +192,7 @@ void Form1::showMessage(std::string_view text) {
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     openMessage_ = &box;
+    dismissWhenDestroyed(box);
     box.exec();
     // Not every window manager hands the focus back to a window kept off the taskbar.
     if (isVisible()) {

@@ -23,6 +23,9 @@ class NativeWindowWatch : public QObject, public QAbstractNativeEventFilter {
     // Where the window's upper-left corner is on the screen, asked of the X server; nothing
     // while the window is not mapped (or is gone).
     std::optional<QPoint> placeWhenMapped() const;
+    // Whether the window is mapped now, asked of the X server: another client may have unmapped
+    // it without Qt knowing. True when it cannot be told.
+    bool mapped() const;
 
   signals:
     void windowConfigured();

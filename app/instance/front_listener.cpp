@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/instance/front_connection.h"
@@ -29,6 +30,28 @@ void reportNotListening(const std::string& path, int error) {
     std::fputs(line.c_str(), stderr);
 }
 
+// The path of the socket that an exit() removes. An exit handler takes no argument, so this one
+// pointer has to live outside every object.
+const std::string*& socketToRemove() {
+    static const std::string* path = nullptr;
+    return path;
+}
+
+void removeSocketAtExit() {
+    if (const std::string* path = socketToRemove()) {
+        ::unlink(path->c_str());
+    }
+}
+
+// Qt ends the program through exit() when its connection to the display breaks: the socket goes
+// then too, and a later start finds no leftover to try.
+void removeSocketOnExit(const std::string& path) {
+    static const bool registered = std::atexit(removeSocketAtExit) == 0;
+    if (registered) {
+        socketToRemove() = &path;
+    }
+}
+
 }  // namespace
 
 FrontListener::FrontListener(std::string socketPath, QObject* parent)
@@ -39,6 +62,7 @@ FrontListener::FrontListener(std::string socketPath, QObject* parent)
         }
         return;
     }
+    removeSocketOnExit(socketPath_);
     notifier_ = new QSocketNotifier(socket_.get(), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &FrontListener::acceptWaiting);
 }
@@ -46,8 +70,15 @@ FrontListener::FrontListener(std::string socketPath, QObject* parent)
 FrontListener::~FrontListener() {
     if (socket_.valid()) {
         notifier_->setEnabled(false);
+        if (socketToRemove() == &socketPath_) {
+            socketToRemove() = nullptr;
+        }
         ::unlink(socketPath_.c_str());
     }
+}
+
+void FrontListener::removeSocketNow() {
+    removeSocketAtExit();
 }
 
 void FrontListener::acceptWaiting() {

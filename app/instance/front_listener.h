@@ -22,8 +22,12 @@ class FrontListener : public QObject {
     // Only the holder of the single-instance lock may listen: see listenAt(). Where it cannot,
     // one line on stderr says so; an empty path listens nowhere, silently.
     explicit FrontListener(std::string socketPath, QObject* parent = nullptr);
-    // Removes the socket.
+    // Removes the socket, as an exit() does while it lives.
     ~FrontListener() override;
+
+    // Removes the socket of the listener that lives, if any: for an end that runs no exit
+    // handler. Async-signal-safe.
+    static void removeSocketNow();
 
     bool listening() const { return socket_.valid(); }
 

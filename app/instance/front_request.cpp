@@ -4,10 +4,15 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 
 #include "app/instance/front_message.h"
 #include "app/instance/front_socket.h"
+#include "runtime/report_text.h"
+#include "translations/program_translations.h"
 
 namespace quil::app {
 
@@ -15,13 +20,57 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool waitUntilWritable(int fd, Clock::time_point deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) {
-        return false;
+// Waits for the events on the descriptor until the deadline; false when they did not come.
+bool waitFor(int fd, short events, Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd entry{fd, events, 0};
+        const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
+        if (ready > 0) {
+            return true;
+        }
+        if (ready < 0 && errno != EINTR) {
+            return false;
+        }
     }
-    pollfd entry{fd, POLLOUT, 0};
-    return ::poll(&entry, 1, static_cast<int>(left.count())) > 0 && (entry.revents & POLLOUT);
+}
+
+int sendAll(int fd, std::string_view unsent, Clock::time_point deadline) {
+    while (!unsent.empty()) {
+        const ssize_t sent = ::send(fd, unsent.data(), unsent.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0) {
+            unsent.remove_prefix(static_cast<std::size_t>(sent));
+            continue;
+        }
+        if (sent < 0 && errno != EAGAIN && errno != EINTR) {
+            return errno == EPIPE ? ECONNRESET : errno;
+        }
+        if (!waitFor(fd, POLLOUT, deadline)) {
+            return ETIMEDOUT;
+        }
+    }
+    return 0;
+}
+
+// The running calculator closes the connection once it has read the request: an end of file
+// says it did, a reset that it closed the connection unread.
+int awaitAnswer(int fd, Clock::time_point deadline) {
+    for (;;) {
+        if (!waitFor(fd, POLLIN, deadline)) {
+            return ETIMEDOUT;
+        }
+        char byte = 0;
+        const ssize_t got = ::recv(fd, &byte, 1, MSG_DONTWAIT);
+        if (got == 0) {
+            return 0;
+        }
+        if (got < 0 && errno != EAGAIN && errno != EINTR) {
+            return errno;
+        }
+    }
 }
 
 std::string_view variable(const char* name) {
@@ -31,28 +80,56 @@ std::string_view variable(const char* name) {
 
 }  // namespace
 
-bool requestFront(const std::string& socketPath, std::string_view startupId,
-                  std::chrono::milliseconds timeout) {
+FrontOutcome requestFront(const std::string& socketPath, std::string_view startupId,
+                          std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     const UniqueFd fd = connectWithoutWaiting(socketPath);
     if (!fd.valid()) {
-        return false;
+        return {errno == EWOULDBLOCK ? EAGAIN : errno};
     }
-    const std::string line = frontRequestLine(startupId);
-    std::string_view unsent = line;
-    while (!unsent.empty()) {
-        const ssize_t sent =
-            ::send(fd.get(), unsent.data(), unsent.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent > 0) {
-            unsent.remove_prefix(static_cast<std::size_t>(sent));
-            continue;
-        }
-        const bool mayRetry = sent < 0 && (errno == EAGAIN || errno == EINTR);
-        if (!mayRetry || !waitUntilWritable(fd.get(), deadline)) {
-            return false;
-        }
+    if (const int error = sendAll(fd.get(), frontRequestLine(startupId), deadline)) {
+        return {error};
     }
-    return true;
+    return {awaitAnswer(fd.get(), deadline)};
+}
+
+void requestFrontOfRunning(const std::string& socketPath, std::string_view startupId,
+                           FrontOutcome first) {
+    using namespace std::chrono_literals;
+    const auto giveUp = Clock::now() + kListenerWait;
+    FrontOutcome outcome = first;
+    while (outcome.nobodyListens() && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(25ms);
+        outcome = requestFront(socketPath, startupId);
+    }
+    if (outcome) {
+        return;
+    }
+    const std::string line =
+        translations::translate("FrontRequest",
+                                "sevrondale-quilnorth: could not ask the running calculator to "
+                                "come to the front: ") +
+        runtime::reportText(socketPath) + ": " + frontFailureReason(outcome) + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
+std::string frontFailureReason(const FrontOutcome& outcome) {
+    switch (outcome.error) {
+        case ENOENT:
+            return translations::translate("FrontRequest", "the socket is gone");
+        case ECONNREFUSED:
+            return translations::translate("FrontRequest", "nothing listens at the socket");
+        case ETIMEDOUT:
+            return translations::translate("FrontRequest", "it does not answer");
+        case EAGAIN:
+        case ECONNRESET:
+            return translations::translate("FrontRequest", "it has no room for another request");
+        case ENAMETOOLONG:
+            return translations::translate("FrontRequest",
+                                           "the path is too long for a socket address");
+        default:
+            return std::strerror(outcome.error);
+    }
 }
 
 std::string_view launcherStartupId() {

@@ -5,14 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QStandardPaths>
-#include <QString>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "runtime/report_text.h"
 #include "translations/program_translations.h"
@@ -78,8 +77,8 @@ std::string failure(const std::string& path, int error) {
 
 }  // namespace
 
-SingleInstance::SingleInstance() {
-    directory_ = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
+SingleInstance::SingleInstance(std::string runtimeDirectory)
+    : directory_(std::move(runtimeDirectory)) {
     if (directory_.empty()) {
         reportCheckOff(translations::translate("SingleInstance", "no runtime directory"));
         return;
@@ -112,12 +111,13 @@ bool SingleInstance::replaceForeignEntry(int directory, const std::string& path)
         return false;
     }
     lock_.reset(openLockFile(directory));
+    std::error_code removal;
     if (!lock_.valid() && isForeignEntry(errno)) {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
+        std::filesystem::remove_all(path, removal);
         lock_.reset(openLockFile(directory));
     }
-    const int error = errno;
+    // What kept the entry there says more than what lies there still ("Is a directory").
+    const int error = removal ? removal.value() : errno;
     ::flock(directory, LOCK_UN);
     errno = error;
     return true;

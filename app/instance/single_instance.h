@@ -18,7 +18,8 @@ enum class InstanceCheck {
 // file at the lock's path is replaced. When no lock can be taken, one line on stderr says so.
 class SingleInstance {
   public:
-    SingleInstance();
+    // Looks for the lock in the runtime directory; "" for none, and the check is off.
+    explicit SingleInstance(std::string runtimeDirectory);
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 

@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <QTest>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -46,6 +49,17 @@ class FrontListenerTest : public testing::Test {
             QTest::qWaitFor([&] { return arrived_.size() >= expected.size(); }, kPatienceMs));
         EXPECT_EQ(arrived_, expected);
     }
+
+    // A second start's request, made from another thread while this one runs the listener.
+    static FrontOutcome request(const std::string& path, const std::string& startupId) {
+        auto outcome =
+            std::async(std::launch::async, [&] { return requestFront(path, startupId); });
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            kPatienceMs));
+        return outcome.get();
+    }
+    FrontOutcome request(const std::string& startupId) const { return request(path_, startupId); }
 
     static bool waitUntilClosed(const UnixClient& client) {
         return QTest::qWaitFor([&] { return client.closedByPeer(); }, kPatienceMs);
@@ -84,8 +98,8 @@ TEST_F(FrontListenerTest, RequestArrivesOverASocketOnlyItsOwnerCanUse) {
     EXPECT_TRUE(S_ISSOCK(status.st_mode));
     EXPECT_EQ(status.st_mode & 07777, 0600u);
 
-    EXPECT_TRUE(requestFront(path_, "menu-7_TIME99"));
-    EXPECT_TRUE(requestFront(path_, ""));
+    EXPECT_TRUE(request("menu-7_TIME99"));
+    EXPECT_TRUE(request(""));
     expectArrivals({"menu-7_TIME99", ""});
 
     listener_.reset();
@@ -127,7 +141,7 @@ TEST_F(FrontListenerTest, ReplacesWhateverIsLeftAtItsPath) {
         SCOPED_TRACE(leftover.what);
         ASSERT_NO_FATAL_FAILURE(leftover.leave(path_));
         ASSERT_TRUE(listen().listening()) << "a leftover turns the listener off";
-        EXPECT_TRUE(requestFront(path_, "after-leftover"));
+        EXPECT_TRUE(request("after-leftover"));
         expectArrivals({"after-leftover"});
         arrived_.clear();
         listener_.reset();
@@ -167,7 +181,7 @@ TEST_F(FrontListenerTest, DropsWhatIsNoRequestAndKeepsListening) {
         client.finishSending();
         EXPECT_TRUE(waitUntilClosed(client)) << "the listener kept the connection";
     }
-    EXPECT_TRUE(requestFront(path_, "real"));
+    EXPECT_TRUE(request("real"));
     expectArrivals({"real"});
 }
 
@@ -184,7 +198,7 @@ TEST_F(FrontListenerTest, SilentClientHoldsUpNoRequestAndIsClosedInTime) {
     listen();
     const UnixClient silent(path_);
     ASSERT_TRUE(silent.connected());
-    EXPECT_TRUE(requestFront(path_, "meanwhile"));
+    EXPECT_TRUE(request("meanwhile"));
     expectArrivals({"meanwhile"});
     EXPECT_FALSE(silent.closedByPeer());
     EXPECT_TRUE(waitUntilClosed(silent)) << "a silent client is kept for ever";
@@ -197,6 +211,8 @@ TEST_F(FrontListenerTest, ConnectionsBeyondTheLimitAreClosedUnread) {
     ASSERT_EQ(silent.size(), static_cast<std::size_t>(FrontListener::kMaxOpenConnections) + 1);
     EXPECT_TRUE(waitUntilClosed(silent.back()));
     EXPECT_FALSE(silent.front().closedByPeer());
+    // A second start learns that its request was not read.
+    EXPECT_EQ(request("crowded").error, ECONNRESET);
 }
 
 // Silent connections that fill every slot hold a second start off only briefly: each is closed
@@ -210,7 +226,7 @@ TEST_F(FrontListenerTest, SilentConnectionsFillingEverySlotLetARequestThroughSoo
     // Second starts, one every 50 ms, as an impatient user makes them.
     constexpr int kStarts = 20;
     for (int start = 0; start < kStarts && arrived_.empty(); ++start) {
-        requestFront(path_, "through");
+        request("through");
         QTest::qWait(50);
     }
     EXPECT_EQ(arrived_, std::vector<std::string>{"through"})
@@ -233,13 +249,17 @@ TEST_F(FrontListenerTest, RefusesAnotherUser) {
         const bool asNobody = ::setgroups(0, nullptr) == 0 &&
                               ::setresgid(65534, 65534, 65534) == 0 &&
                               ::setresuid(65534, 65534, 65534) == 0;
-        ::_exit(asNobody && requestFront(path_, "intruder") ? 0 : 1);
+        if (asNobody) {
+            requestFront(path_, "intruder");
+        }
+        ::_exit(asNobody ? 0 : 1);
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other user could not send";
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, kPatienceMs));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child is not the other user";
 
-    EXPECT_TRUE(requestFront(path_, "owner"));
+    EXPECT_TRUE(request("owner"));
     expectArrivals({"owner"});
 }
 

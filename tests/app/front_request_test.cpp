@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,8 +18,8 @@ namespace {
 
 using Held = std::vector<UniqueFd>;
 
-// A second start must end at once whatever it finds at the socket's place; none of these
-// calculators can be asked.
+// A second start must end soon whatever it finds at the socket's place; none of these
+// calculators can be asked, and each says why.
 TEST(FrontRequestTest, UnreachableCalculatorIsNotAsked) {
     const support::TempTree temp;
     const std::string path = (temp.root() / "front.socket").string();
@@ -26,18 +28,29 @@ TEST(FrontRequestTest, UnreachableCalculatorIsNotAsked) {
         const char* what;
         std::string target;
         std::function<Held()> prepare;
+        int error;
     } cases[] = {
-        {"no socket", path, nothing},
+        {"no socket", path, nothing, ENOENT},
         {"socket left by an ended instance", path,
          [&] {
              listenAt(path);
              return Held();
-         }},
+         },
+         ECONNREFUSED},
         {"plain file", path,
          [&] {
              std::ofstream(path) << "x";
              return Held();
-         }},
+         },
+         ECONNREFUSED},
+        // As a stopped or hung calculator: its queue takes the request, nobody reads it.
+        {"listener that never reads", path,
+         [&] {
+             Held held;
+             held.push_back(listenAt(path));
+             return held;
+         },
+         ETIMEDOUT},
         {"listener that accepts nothing and whose queue is full", path,
          [&] {
              Held held;
@@ -46,15 +59,18 @@ TEST(FrontRequestTest, UnreachableCalculatorIsNotAsked) {
                  held.push_back(std::move(waiting));
              }
              return held;
-         }},
-        {"path too long for a socket", path + std::string(120, 'x'), nothing},
-        {"no runtime directory", frontSocketPath(""), nothing},
+         },
+         EAGAIN},
+        {"path too long for a socket", path + std::string(120, 'x'), nothing, ENAMETOOLONG},
+        {"no runtime directory", frontSocketPath(""), nothing, ENAMETOOLONG},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(path);
         const Held held = c.prepare();
-        EXPECT_FALSE(requestFront(c.target, "id"));
+        const FrontOutcome outcome = requestFront(c.target, "id");
+        EXPECT_FALSE(outcome);
+        EXPECT_EQ(outcome.error, c.error) << std::strerror(outcome.error);
     }
 }
 

@@ -119,5 +119,19 @@ TEST_F(CloseTest, WindowDestroyedByAnotherClientEndsTheProgramAfterSavingThePlac
     EXPECT_TRUE(waitForPlace(reopened, *place));
 }
 
+// The X server drops the calculator's connection (xkill, as when the server goes away): Qt ends
+// the program with status 1, and it takes its socket with it.
+TEST_F(CloseTest, LostDisplayConnectionLeavesNoSocket) {
+    ChildProcess& program = launch();
+    const std::string window = waitForWindow(program);
+    ASSERT_FALSE(window.empty());
+    const auto socket = runtimeDir() / "sevrondale-quilnorth.socket";
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(socket); }));
+
+    x().run({"xkill", "-id", window});
+    EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 1");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(socket)));
+}
+
 }  // namespace
 }  // namespace quil::e2e

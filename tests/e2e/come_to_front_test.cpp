@@ -89,9 +89,16 @@ class ComeToFrontTest : public ProgramTest {
     }
 
     // A second start, which ends with status 0 at once.
-    void startAgain() {
+    ChildProcess& startAgain() {
         ChildProcess& second = launch();
         EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
+        return second;
+    }
+
+    // What a second start says when it could not reach the calculator.
+    std::string notAsked(const std::string& reason) const {
+        return "sevrondale-quilnorth: could not ask the running calculator to come to the front: " +
+               socketPath() + ": " + reason + "\n";
     }
 
     // The calculator is on top, focused, where it was and shows what it showed.
@@ -184,19 +191,38 @@ TEST_F(ComeToFrontTest, WhatIsNoRequestChangesNothing) {
     expectInFront();
 }
 
+// Another client unmaps the window (xdotool windowunmap): a second start shows it again.
+TEST_F(ComeToFrontTest, UnmappedCalculatorIsShownAgain) {
+    x().run({"xdotool", "windowunmap", window_});
+    ASSERT_TRUE(waitUntil([&] {
+        return visibleWindows(x(), {"--classname", "^sevrondale-quilnorth$"}).empty();
+    })) << "the window stays mapped";
+    startAgain();
+    EXPECT_TRUE(waitUntil([&] {
+        return visibleWindows(x(), {"--classname", "^sevrondale-quilnorth$"}) ==
+               std::vector<std::string>{window_};
+    })) << "the window stays unmapped";
+    EXPECT_TRUE(waitUntil([&] { return display() == shown_; }))
+        << "the display is hidden or changed";
+    EXPECT_TRUE(calculator_->running());
+}
+
 // A calculator that does not read (stopped here) or has no socket (as an older version) is not
-// waited for; more starts than its queue holds end the same way.
-TEST_F(ComeToFrontTest, UnreachableCalculatorLeavesTheSecondStartEndingAtOnce) {
+// waited for long; more starts than its queue holds end the same way. Each says why.
+TEST_F(ComeToFrontTest, UnreachableCalculatorLeavesTheSecondStartEndingSoonWithOneLine) {
     calculator_->signal(SIGSTOP);
     for (int start = 1; start <= 12; ++start) {
         SCOPED_TRACE("start " + std::to_string(start) + " while the calculator is stopped");
-        startAgain();
+        const std::string said = outputOf(startAgain());
+        EXPECT_TRUE(said == notAsked("it does not answer") ||
+                    said == notAsked("it has no room for another request"))
+            << said;
     }
     calculator_->signal(SIGCONT);
 
     std::filesystem::remove(socketPath());
     SCOPED_TRACE("without a socket");
-    startAgain();
+    EXPECT_EQ(outputOf(startAgain()), notAsked("the socket is gone"));
     EXPECT_TRUE(calculator_->running());
     EXPECT_EQ(visibleWindows(x(), {"--classname", "^sevrondale-quilnorth$"}),
               std::vector<std::string>{window_});

@@ -202,6 +202,22 @@ TEST_F(DisplayTest, KeyboardReturnsToTheCalculatorAfterTheBox) {
     type("7");
 }
 
+// Another client destroys the box's window: the box counts as dismissed, the calculator answers
+// its keys again, and a second start finds it alive.
+TEST_F(DisplayTest, BoxDestroyedByAnotherClientCountsAsDismissed) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    type("5/0");
+    click('=');
+    const std::string box = waitForBox();
+    ASSERT_FALSE(box.empty()) << "no message box";
+    x().run({"xdotool", "windowclose", box});
+    EXPECT_TRUE(waitUntil([&] { return display() == blank_; })) << "the box is still modal";
+    type("7");
+    ChildProcess& second = launch();
+    EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
+    EXPECT_EQ(outputOf(second), "");
+}
+
 struct KeyCase {
     const char* name;
     const char* locale;

@@ -119,6 +119,9 @@ std::vector<std::string> ProgramTest::programEnvironment(const std::string& loca
 ChildProcess& ProgramTest::launch(const std::string& locale) {
     const std::string log = programLog(workDir(), programs_.size());
     std::vector<std::string> argv = {testedProgram()};
+    if (!shellCommands_.empty()) {
+        argv.insert(argv.begin(), {"sh", "-c", shellCommands_ + "\nexec \"$0\" \"$@\""});
+    }
     if (unprivileged_ && otherUser() != ::geteuid()) {
         const std::string id = std::to_string(otherUser());
         argv.insert(argv.begin(),

@@ -64,6 +64,9 @@ class ProgramTest : public testing::Test {
     // Every later start writes its stderr into a pipe whose reader has gone, as after a closed
     // terminal: each report there fails.
     void leaveStderrWithoutReader() { stderrWithoutReader_ = true; }
+    // Every later start goes through sh, which runs the commands (a redirection such as "2>&-",
+    // a limit such as "ulimit -n 10") right before it becomes the calculator.
+    void startThroughShell(const std::string& commands) { shellCommands_ = commands; }
     // What the start wrote on stdout and stderr so far.
     std::string outputOf(const ChildProcess& program) const;
 
@@ -89,6 +92,7 @@ class ProgramTest : public testing::Test {
     std::vector<std::string> variables_;  // "NAME=value"
     bool unprivileged_ = false;
     bool stderrWithoutReader_ = false;
+    std::string shellCommands_;
 };
 
 }  // namespace quil::e2e

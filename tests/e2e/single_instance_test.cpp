@@ -69,6 +69,23 @@ TEST_F(SingleInstanceTest, LockLeftByAKilledInstanceDoesNotBlockTheNextStart) {
     EXPECT_TRUE(next.running());
 }
 
+// The lock file deleted under a running calculator: a second start asks the socket before it
+// looks for the lock, finds the calculator there and ends.
+TEST_F(SingleInstanceTest, DeletedLockFileStillLeavesOneWindow) {
+    ChildProcess& first = launch();
+    const std::string window = waitForWindow(first);
+    ASSERT_FALSE(window.empty());
+    const auto socket = runtimeDir() / "sevrondale-quilnorth.socket";
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(socket); }));
+    ASSERT_TRUE(std::filesystem::remove(runtimeDir() / "sevrondale-quilnorth.lock"));
+
+    ChildProcess& second = launch();
+    EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
+    EXPECT_EQ(outputOf(second), "");
+    EXPECT_TRUE(first.running());
+    EXPECT_EQ(calculatorWindows(), std::vector<std::string>{window});
+}
+
 // Two starts at the same moment: one of them ends, the other keeps the only window.
 TEST_F(SingleInstanceTest, SimultaneousStartsLeaveOneInstance) {
     for (int round = 1; round <= 3; ++round) {
@@ -201,6 +218,22 @@ TEST_F(SingleInstanceTest, LockHeldOnTheRuntimeDirectoryLeavesTheCheckOn) {
         EXPECT_EQ(outputOf(*start).find("single-instance check is off"), std::string::npos)
             << outputOf(*start);
     }
+}
+
+// A folder at the lock's path that the user may not empty: the start runs unchecked, and the
+// line names what kept the folder there, not what it is.
+TEST_F(SingleInstanceTest, LockFolderThatCannotBeRemovedSaysPermissionIsDenied) {
+    const auto lock = runtimeDir() / "sevrondale-quilnorth.lock";
+    std::filesystem::create_directories(lock / "inner");
+    writeText(lock / "inner" / "file", "x");
+    runUnprivileged();
+    std::filesystem::permissions(lock / "inner", std::filesystem::perms(0500));
+
+    ChildProcess& program = launch();
+    ASSERT_FALSE(waitForWindow(program).empty());
+    EXPECT_EQ(outputOf(program), "sevrondale-quilnorth: the single-instance check is off: " +
+                                     lock.string() + ": Permission denied\n");
+    std::filesystem::permissions(lock / "inner", std::filesystem::perms(0700));
 }
 
 // The same leftovers at the socket's path: the lock's holder replaces them and listens there,

@@ -66,15 +66,13 @@ std::string mappedTranslations(pid_t pid) {
     return found;
 }
 
-// Qt's catalogue and the program's own are loaded for the locale; a language the program has no
-// catalogue for loads none of its own.
+// Qt's catalogue is loaded for the locale; the program's own is built into it, so no file of
+// its own is ever mapped.
 TEST_F(WindowPropertiesTest, LoadsQtsAndItsOwnTranslationsForTheLocale) {
     const struct {
         const char* locale;
         const char* translations;
-    } cases[] = {{"pl_PL.UTF-8", "qtbase_pl.qm sevrondale-quilnorth_pl.qm"},
-                 {"de_DE.UTF-8", "qtbase_de.qm"},
-                 {"C.UTF-8", ""}};
+    } cases[] = {{"pl_PL.UTF-8", "qtbase_pl.qm"}, {"de_DE.UTF-8", "qtbase_de.qm"}, {"C.UTF-8", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         ChildProcess& program = launch(c.locale);

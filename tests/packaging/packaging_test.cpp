@@ -69,7 +69,6 @@ std::vector<std::string> installedFiles() {
         "share/metainfo/" + kAppId + ".metainfo.xml",
         "share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
         "share/man/man1/sevrondale-quilnorth.1",
-        "share/sevrondale-quilnorth/translations/sevrondale-quilnorth_pl.qm",
         kDoc + "NEWS",
     };
     for (const char* size : {"16x16", "32x32", "48x48"}) {

@@ -205,6 +205,29 @@ TEST_F(ProgramStartTest, AnswersInTheLocalesLanguage) {
     }
 }
 
+// The program's catalogue is built into it: one damaged on disk where an install would put it,
+// beside a copy of the program, is never read (QTranslator trusts a catalogue's length fields).
+TEST_F(ProgramStartTest, DamagedCatalogueOnDiskChangesNothing) {
+    const fs::path program = tree().root() / "bin" / "sevrondale-quilnorth";
+    const fs::path folder = tree().root() / "share" / "sevrondale-quilnorth" / "translations";
+    fs::create_directories(program.parent_path());
+    fs::create_directories(folder);
+    fs::copy_file(QUIL_PROGRAM_PATH, program);
+    const fs::path catalogue = folder / "sevrondale-quilnorth_pl.qm";
+    fs::copy_file(QUIL_CATALOGUE_DIR "/sevrondale-quilnorth_pl.qm", catalogue);
+    std::fstream damaged(catalogue, std::ios::in | std::ios::out | std::ios::binary);
+    for (std::streamoff at = 24; at < static_cast<std::streamoff>(fs::file_size(catalogue));
+         at += 7) {
+        damaged.seekp(at);
+        damaged.put('\xFF');
+    }
+    damaged.close();
+
+    const Outcome outcome = start({"--help"}, {"LC_ALL=pl_PL.UTF-8"}, program);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_TRUE(outcome.out.starts_with("Użycie: sevrondale-quilnorth")) << outcome.out;
+}
+
 // Qt itself would abort with a core dump; the program says in one line what is missing.
 TEST_F(ProgramStartTest, NoDisplayGivesOneClearLineAndStatus1) {
     const struct {

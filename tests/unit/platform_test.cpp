@@ -184,8 +184,25 @@ TEST(MakeDirectoriesTest, FailsWhenAFileIsInTheWay) {
     writeFile(dir / "file", {1});
 
     EXPECT_FALSE(quil::runtime::makeDirectories(dir / "file"));
-    EXPECT_FALSE(quil::runtime::makeDirectories(dir / "file/below"));
+    EXPECT_EQ(errno, ENOTDIR);
+    std::string failedAt;
+    EXPECT_FALSE(quil::runtime::makeDirectories(dir / "file/below", nullptr, &failedAt));
+    EXPECT_EQ(errno, ENOTDIR);
+    EXPECT_EQ(failedAt, dir / "file");
     EXPECT_EQ(readFile(dir / "file"), Bytes{1});
+}
+
+// A save that fails takes back the folders it made for the file, the deepest first, and leaves
+// those that were there.
+TEST(MakeDirectoriesTest, MadeLevelsAreListedAndCanBeTakenBack) {
+    TemporaryDirectory dir;
+    std::filesystem::create_directory(dir / "was");
+    std::vector<std::string> made;
+    ASSERT_TRUE(quil::runtime::makeDirectories(dir / "was/one/two", &made));
+    EXPECT_EQ(made, (std::vector<std::string>{dir / "was/one", dir / "was/one/two"}));
+    quil::runtime::removeMadeDirectories(made);
+    EXPECT_FALSE(std::filesystem::exists(dir / "was/one"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "was"));
 }
 
 // --- binary file ---

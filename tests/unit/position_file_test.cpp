@@ -28,6 +28,7 @@ using quil::position::positionPath;
 using quil::position::saveFailureLine;
 using quil::position::SaveFailureWords;
 using quil::position::savePosition;
+using quil::position::SaveResult;
 using quil::position::ScreenArea;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -200,11 +201,14 @@ class FileSizeLimit {
     void (*signal_)(int);
 };
 
-TEST_F(PositionFileTest, NewFileWhoseWriteFailsIsRemovedAgain) {
+TEST_F(PositionFileTest, NewFileWhoseWriteFailsIsRemovedAgainWithTheFoldersItsSaveMade) {
     FileSizeLimit limit;
 
     EXPECT_EQ(savePosition(path_, 1500.0f, 2250.5f).error, EFBIG);
     EXPECT_FALSE(std::filesystem::exists(path_));
+    EXPECT_EQ(savePosition(positionPath(dir_ + "/home/.local/state"), 1500.0f, 2250.5f).error,
+              EFBIG);
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/home"));
 }
 
 TEST(SaveFailureLineTest, NamesTheFileAndTheReason) {
@@ -226,6 +230,16 @@ TEST(SaveFailureLineTest, NamesTheFileAndTheReason) {
               "sevrondale-quilnorth: nie zachowano położenia okna: brak katalogu stanu\n");
 }
 
+// The line names the cause: a link, which is never followed, and a file where a folder should be,
+// named itself.
+TEST(SaveFailureLineTest, NamesALinkAndAFolderThatIsNone) {
+    EXPECT_EQ(saveFailureLine("/s/quilnorth.dat", {ELOOP}),
+              "sevrondale-quilnorth: the window's place was not kept: /s/quilnorth.dat: a symbolic "
+              "link, which is not followed\n");
+    EXPECT_EQ(saveFailureLine("/s/quilnorth.dat", {ENOTDIR, "/s"}),
+              "sevrondale-quilnorth: the window's place was not kept: /s: not a folder\n");
+}
+
 TEST_F(PositionFileTest, WithoutADirectoryNothingIsKept) {
     EXPECT_FALSE(savePosition(positionPath(""), 1500.0f, 2250.5f));
     EXPECT_FALSE(loadPosition(positionPath(""), anchorX_, anchorY_));
@@ -245,7 +259,9 @@ TEST_F(PositionFileTest, FileInPlaceOfTheDirectoryFailsBothWays) {
     writeFile(dir_ + "/state", {1, 2});
     const std::string path = positionPath(dir_ + "/state");
 
-    EXPECT_FALSE(savePosition(path, 1500.0f, 2250.5f));
+    const SaveResult saved = savePosition(path, 1500.0f, 2250.5f);
+    EXPECT_EQ(saved.error, ENOTDIR);
+    EXPECT_EQ(saved.folder, dir_ + "/state");
     EXPECT_FALSE(loadPosition(path, anchorX_, anchorY_));
     expectAnchorsUntouched();
     EXPECT_EQ(readFile(dir_ + "/state"), (Bytes{1, 2}));

@@ -21,6 +21,17 @@ TEST(ReportText, KeepsAQuotedTextOnOneLineAndReadable) {
         {"nul", std::string("a\0b", 3), "a\\000b"},
         {"backslash doubled", "a\\nb", "a\\\\nb"},
         {"UTF-8 kept", "/home/zo\u00eb/\u20ac", "/home/zo\u00eb/\u20ac"},
+        {"four-byte UTF-8 kept", "\U0001F600 \U0010FFFF", "\U0001F600 \U0010FFFF"},
+        {"C1 controls in octal", "a\u009b2J\u0080\u009f\u00a0",
+         "a\\302\\2332J\\302\\200\\302\\237\u00a0"},
+        {"a lone CSI byte",
+         "a\x9b"
+         "2J",
+         "a\\2332J"},
+        {"a lead byte cut short", "a\xc3", "a\\303"},
+        {"an overlong slash", "\xc0\xaf", "\\300\\257"},
+        {"a surrogate", "\xed\xa0\x80", "\\355\\240\\200"},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\\364\\220\\200\\200"},
         {"empty", "", ""},
     };
     for (const auto& c : cases) {

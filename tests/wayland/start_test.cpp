@@ -125,5 +125,17 @@ TEST_F(WaylandStartTest, SecondStartEndsAtOnceAndTheRunningOneAsksForActivation)
     EXPECT_EQ(viewsOf(session(), first.pid()).size(), 1u);
 }
 
+// The compositor goes away under the calculator: Qt ends the program with status 1, and it
+// takes its socket with it.
+TEST_F(WaylandStartTest, CompositorGoneLeavesNoSocket) {
+    ChildProcess& program = launch();
+    ASSERT_TRUE(waitForView(program));
+    const auto socket = runtimeDir() / "sevrondale-quilnorth.socket";
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(socket); }));
+    session().run({"swaymsg", "exit"});
+    EXPECT_EQ(e2e::describeExit(program.waitForExit(kPatience)), "exit 1");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(socket)));
+}
+
 }  // namespace
 }  // namespace quil::wayland

@@ -48,6 +48,7 @@ class SwayProgramTest : public testing::Test {
     std::string outputOf(const ChildProcess& program) const;
 
     std::filesystem::path positionFile() const { return state_ / "quilnorth.dat"; }
+    const std::filesystem::path& runtimeDir() const { return runtime_; }
     const SwaySession& session() const { return *session_; }
     VncPointer& pointer() { return *pointer_; }
 

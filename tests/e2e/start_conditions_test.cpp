@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "face.h"
+#include "pointer.h"
+#include "program_test.h"
+#include "wait_until.h"
+
+namespace quil::e2e {
+namespace {
+
+// Starts the way some launchers and shells leave the calculator: without standard streams, with
+// few descriptors or little memory, with odd variables.
+class StartConditionsTest : public ProgramTest {
+  protected:
+    // The window answers a click on a key: the display shows the digit.
+    void expectAnswering(const std::string& window) const {
+        const Image blank = faceArea(window, face::kDisplayInside);
+        pointer::clickAt(x(), onScreen(window, face::keyRect('7').centre()));
+        EXPECT_TRUE(waitUntil([&] { return faceArea(window, face::kDisplayInside) != blank; }))
+            << "the window does not answer";
+    }
+};
+
+// With stderr closed, the display's connection would get its number: every report written
+// there (Qt's warning of a runtime directory that others may read, here) would go into it.
+TEST_F(StartConditionsTest, ClosedStandardStreamsLeaveTheWindowAnswering) {
+    std::filesystem::permissions(runtimeDir(), std::filesystem::perms(0755));
+    startThroughShell("exec 2>&-");
+    ChildProcess& program = launch();
+    const std::string window = waitForWindow(program);
+    ASSERT_FALSE(window.empty()) << describeExit(program.waitForExit({}));
+    ASSERT_TRUE(waitForFace(window));
+    expectAnswering(window);
+    program.signal(SIGTERM);
+    EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 0");
+}
+
+// A relative runtime directory is no runtime directory: from two working folders, the starts
+// share the one Qt falls back to, and the second ends.
+TEST_F(StartConditionsTest, RelativeRuntimeDirectoryIsIgnored) {
+    setProgramVariable("XDG_RUNTIME_DIR", "rt");
+    for (const char* folder : {"a", "b"}) {
+        std::filesystem::create_directories(workDir() / folder / "rt");
+        std::filesystem::permissions(workDir() / folder / "rt", std::filesystem::perms::owner_all);
+    }
+    startThroughShell("cd '" + (workDir() / "a").string() + "'");
+    ChildProcess& first = launch();
+    ASSERT_FALSE(waitForWindow(first).empty());
+    startThroughShell("cd '" + (workDir() / "b").string() + "'");
+    ChildProcess& second = launch();
+    EXPECT_EQ(describeExit(second.waitForExit(kPatience)), "exit 0");
+    EXPECT_TRUE(first.running());
+    for (const char* folder : {"a", "b"}) {
+        EXPECT_TRUE(std::filesystem::is_empty(workDir() / folder / "rt")) << folder;
+    }
+}
+
+// Qt's own warnings pass through the program's escaping: a runtime directory with a newline, an
+// escape and a CSI (U+009B) in its name that others may read, and a Wayland display that is not
+// there, tried first, whose warning is held while the display opens and printed after.
+TEST_F(StartConditionsTest, QtWarningsReachTheTerminalEscapedOnOneLineEach) {
+    const auto odd = workDir() / "run\n\033[31m\u009b2J";
+    std::filesystem::create_directory(odd);
+    std::filesystem::permissions(odd, std::filesystem::perms(0755));
+    setProgramVariable("XDG_RUNTIME_DIR", odd.string());
+    setProgramVariable("QT_QPA_PLATFORM", "wayland;xcb");
+    setProgramVariable("WAYLAND_DISPLAY", "no-such-compositor");
+    ChildProcess& program = launch();
+    ASSERT_FALSE(waitForWindow(program).empty());
+    const std::string output = outputOf(program);
+    EXPECT_NE(output.find("run\\n\\033[31m\\302\\2332J, 0755 instead of 0700\n"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("\nFailed to create wl_display"), std::string::npos) << output;
+    EXPECT_EQ(output.find("\n: "), std::string::npos) << output;
+    EXPECT_EQ(output.find('\033'), std::string::npos) << output;
+}
+
+// A start that cannot have what it needs ends at once with one line and status 1, where it
+// would hang holding the lock or abort; the next start then opens.
+TEST_F(StartConditionsTest, StartWithoutEnoughDescriptorsOrMemoryEndsWithOneLine) {
+    struct Case {
+        const char* limit;
+        const char* line;
+    };
+    std::vector<Case> cases = {
+        {"ulimit -n 8",
+         "sevrondale-quilnorth: cannot start: too many open files (it may open 8, it needs 64)\n"},
+        {"ulimit -n 10",
+         "sevrondale-quilnorth: cannot start: too many open files (it may open 10, it needs 64)\n"},
+    };
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves terabytes of address space before the program runs.
+    cases.push_back(
+        {"ulimit -v 100000",
+         "sevrondale-quilnorth: cannot go on: out of memory (a thread could not be started)\n"});
+#endif
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        startThroughShell(c.limit);
+        ChildProcess& program = launch();
+        EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 1");
+        EXPECT_EQ(outputOf(program), c.line);
+    }
+    startThroughShell("");
+    EXPECT_FALSE(launchWindow().empty());
+}
+
+}  // namespace
+}  // namespace quil::e2e
