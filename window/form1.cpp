@@ -135,7 +135,7 @@ void Form1::endWithoutWindow() {
 void Form1::comeToFront(const QByteArray& startupId) {
     // Another client may have unmapped the window (xdotool windowunmap does): Qt still takes it
     // for shown, so it is shown anew. A minimized window is unmapped too, and comes back below.
-    if (nativeWatch_ != nullptr && !isMinimized() && !nativeWatch_->mapped()) {
+    if (nativeWatch_ != nullptr && !isMinimized() && nativeWatch_->unmappedSinceShown()) {
         hide();
         show();
     }

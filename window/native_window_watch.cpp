@@ -31,6 +31,17 @@ bool NativeWindowWatch::nativeEventFilter(const QByteArray& eventType, void* mes
                 emit windowConfigured();
             }
             break;
+        case XCB_MAP_NOTIFY:
+            if (reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == window_) {
+                mapping_ = Mapping::Mapped;
+            }
+            break;
+        case XCB_UNMAP_NOTIFY:
+            if (reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window == window_ &&
+                mapping_ == Mapping::Mapped) {
+                mapping_ = Mapping::Unmapped;
+            }
+            break;
         case XCB_DESTROY_NOTIFY:
             if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window_) {
                 emit windowDestroyed();
@@ -69,10 +80,8 @@ std::optional<QPoint> NativeWindowWatch::placeWhenMapped() const {
     return placeOnScreen(connection, window);
 }
 
-bool NativeWindowWatch::mapped() const {
-    xcb_connection_t* connection = x11Connection();
-    return connection == nullptr ||
-           mapState(connection, static_cast<xcb_window_t>(window_)) != XCB_MAP_STATE_UNMAPPED;
+bool NativeWindowWatch::unmappedSinceShown() const {
+    return mapping_ == Mapping::Unmapped;
 }
 
 }  // namespace quil::window

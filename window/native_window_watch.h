@@ -23,16 +23,20 @@ class NativeWindowWatch : public QObject, public QAbstractNativeEventFilter {
     // Where the window's upper-left corner is on the screen, asked of the X server; nothing
     // while the window is not mapped (or is gone).
     std::optional<QPoint> placeWhenMapped() const;
-    // Whether the window is mapped now, asked of the X server: another client may have unmapped
-    // it without Qt knowing. True when it cannot be told.
-    bool mapped() const;
+    // Whether the window, once mapped, has been unmapped since (by the window manager when it
+    // minimizes it, or by another client without Qt knowing). False until its first map: a
+    // window still on its way to the screen is not one that went away.
+    bool unmappedSinceShown() const;
 
   signals:
     void windowConfigured();
     void windowDestroyed();
 
   private:
+    enum class Mapping { NotYet, Mapped, Unmapped };
+
     quintptr window_;
+    Mapping mapping_ = Mapping::NotYet;
 };
 
 }  // namespace quil::window
