@@ -4,11 +4,11 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <span>
 #include <string_view>
 
 #include "runtime/report_text.h"
+#include "runtime/system_reason.h"
 #include "translations/program_translations.h"
 
 namespace quil::app {
@@ -71,7 +71,7 @@ int answer(const std::string& text) {
     const int error = errno;
     print(stderr, translations::filledIn(
                       translations::translate("CommandLine", "%1: write error: "), kProgram) +
-                      std::strerror(error) + "\n");
+                      runtime::systemReason(error) + "\n");
     return 1;
 }
 
@@ -118,8 +118,8 @@ std::string helpText() {
            translations::filledIn(
                translations::translate(
                    "CommandLine",
-                   "A small, exact desktop calculator: one fixed window with a display and "
-                   "eighteen keys.\n"
+                   "A small, exact desktop calculator: one window of a fixed size with a "
+                   "display and eighteen keys.\n"
                    "\n"
                    "  -h, --help     show this help and exit\n"
                    "  -v, --version  show the version and exit\n"

@@ -18,6 +18,7 @@
 #include "app/platform_choice.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/state_directory.h"
+#include "runtime/system_reason.h"
 #include "translations/program_translations.h"
 #include "window/form1.h"
 #include "window/pictures.h"
@@ -40,6 +41,8 @@ void choosePlatform(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Every reason the system gives reads in the user's language, the first line's too.
+    quil::runtime::speakTheUsersLanguage();
     // A report on a standard error whose reader has gone fails instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);
     if (const auto status = quil::app::answerCommandLine(argc, argv)) {

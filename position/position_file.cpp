@@ -104,11 +104,16 @@ SaveResult savePosition(const std::string& path, float anchorX, float anchorY) {
 }
 
 std::string saveFailureLine(const std::string& path, SaveResult result,
-                            const SaveFailureWords& words) {
-    const std::string where = path.empty() ? std::string(words.noStateDirectory)
-                                           : runtime::reportText(path) + ": " +
-                                                 runtime::BinaryFile::describe(result.error);
-    return std::string(words.notKept) + where + "\n";
+                            const runtime::Wording& wording) {
+    using runtime::translatable;
+    const std::string where =
+        path.empty() ? wording(translatable("PositionFile",
+                                            "no state directory (no XDG_STATE_HOME, no home)"))
+                     : runtime::reportText(path) + ": " +
+                           runtime::BinaryFile::describe(result.error, wording);
+    return wording(translatable("PositionFile",
+                                "sevrondale-quilnorth: the window's place was not kept: ")) +
+           where + "\n";
 }
 
 bool isReachable(float left, float top, const TitleStrip& strip,

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/translatable_text.h"
+
 namespace quil::position {
 
 // A screen's available area, in twips.
@@ -37,15 +39,10 @@ struct SaveResult {
 // is written: a symbolic link in its place is neither followed nor replaced.
 SaveResult savePosition(const std::string& path, float anchorX, float anchorY);
 
-// The fixed words of the line below, in English unless the caller has them in another language.
-struct SaveFailureWords {
-    std::string_view notKept = "sevrondale-quilnorth: the window's place was not kept: ";
-    std::string_view noStateDirectory = "no state directory (no XDG_STATE_HOME, no home)";
-};
-
-// The line for the session's log that says why the place was not kept in path.
+// The line for the session's log that says why the place was not kept in path: its words as the
+// caller's wording gives them, the system's reason in the user's language.
 std::string saveFailureLine(const std::string& path, SaveResult result,
-                            const SaveFailureWords& words = {});
+                            const runtime::Wording& wording = runtime::inEnglish);
 
 // The band along the window's top by which it is dragged, in twips.
 struct TitleStrip {

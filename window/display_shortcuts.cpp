@@ -1,7 +1,10 @@
 #include "window/display_shortcuts.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <algorithm>
 
 namespace quil::window {
 
@@ -23,7 +26,34 @@ bool DisplayShortcuts::eventFilter(QObject* watched, QEvent* event) {
         display_.selectAll();
         return true;
     }
+    if (opensMenu(key)) {
+        openMenu();
+        return true;
+    }
     return false;
+}
+
+bool DisplayShortcuts::opensMenu(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+// The menu a right click on the display opens, at the display's cursor as Qt puts a menu opened
+// from the keyboard, with its first entry that can be chosen active, so that a screen reader reads
+// it out. The keyboard stays in the menu until it closes; the focus is then where it was.
+void DisplayShortcuts::openMenu() {
+    QMenu* menu = display_.createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QPoint at = display_.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    const QList<QAction*> entries = menu->actions();
+    const auto first = std::ranges::find_if(entries, [](const QAction* action) {
+        return action->isEnabled() && action->isVisible() && !action->isSeparator();
+    });
+    menu->popup(display_.mapToGlobal(at));
+    if (first != entries.end()) {
+        menu->setActiveAction(*first);
+    }
 }
 
 }  // namespace quil::window

@@ -166,7 +166,7 @@ TEST_F(ProgramStartTest, AnswersInTheLocalesLanguage) {
          "pl_PL.UTF-8",
          {"--help"},
          0,
-         polishUsage + "Mały, dokładny kalkulator na pulpit: jedno stałe okno z wyświetlaczem",
+         polishUsage + "Mały, dokładny kalkulator: jedno okno o stałym rozmiarze z wyświetlaczem",
          ""},
         {"Polish refusal",
          "pl_PL.UTF-8",
