@@ -64,6 +64,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopSettingsAware(false);
     quil::app::DisplayOpenGuard displayGuard;
     QApplication application(argc, argv);
+    quil::runtime::speakTheUsersLanguage();
     displayGuard.release();
     QApplication::setWindowIcon(quil::window::windowIcon());
     quil::window::installQtTranslations(application, QLocale::system(),

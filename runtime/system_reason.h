@@ -4,10 +4,9 @@
 
 namespace quil::runtime {
 
-// Lets the C library speak the user's language from here on: its descriptions of system errors
-// come in the language of LC_MESSAGES (or LANGUAGE), written in the character set of LC_CTYPE.
-// Qt sets the whole locale when the application object is made; what is reported before that,
-// the command line's answer and the single-instance check, needs this first.
+// Lets the C library speak the user's language from here on, as Qt chooses it: its descriptions
+// of system errors come in the language of LC_MESSAGES, or of LANGUAGE, in UTF-8. Runs before
+// anything is reported, and again once the application object has set the locale anew.
 void speakTheUsersLanguage();
 
 // The C library's description of an errno, in the user's language once speakTheUsersLanguage has

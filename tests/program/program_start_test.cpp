@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +125,46 @@ TEST_F(ProgramStartTest, HelpOrVersionIntoAFullOrClosedOutputFailsWithOneLine) {
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_EQ(outcome.err, "sevrondale-quilnorth: write error: " + test.reason + "\n");
         EXPECT_TRUE(userDirectoriesUntouched());
+    }
+}
+
+// The system's reason reads in the user's language as the program's words do, with the C
+// library's own Polish messages, and in the locale's character set.
+TEST_F(ProgramStartTest, WriteErrorReadsWholeInTheLocalesLanguage) {
+    if (std::setlocale(LC_MESSAGES, "pl_PL.UTF-8") == nullptr) {
+        GTEST_SKIP() << "the locale pl_PL.UTF-8 is not installed (Debian package locales, "
+                        "scripts/locales.sh)";
+    }
+    std::setlocale(LC_MESSAGES, "C");
+    const struct {
+        const char* what;
+        std::vector<std::string> environment;
+        std::string stdoutTo;
+        std::string err;
+    } cases[] = {
+        {"full disk",
+         {"LC_ALL=pl_PL.UTF-8"},
+         "/dev/full",
+         "sevrondale-quilnorth: błąd zapisu: Brak miejsca na urządzeniu\n"},
+        {"closed output",
+         {"LC_MESSAGES=pl_PL.UTF-8"},
+         "&-",
+         "sevrondale-quilnorth: błąd zapisu: Błędny deskryptor pliku\n"},
+        {"language first",
+         {"LANGUAGE=pl"},
+         "/dev/full",
+         "sevrondale-quilnorth: błąd zapisu: Brak miejsca na urządzeniu\n"},
+        {"language in the C locale",
+         {"LC_ALL=C", "LANGUAGE=pl"},
+         "/dev/full",
+         "sevrondale-quilnorth: błąd zapisu: Brak miejsca na urządzeniu\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Outcome outcome =
+            start({"--version"}, test.environment, QUIL_PROGRAM_PATH, test.stdoutTo);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.err, test.err);
     }
 }
 
