@@ -1,5 +1,6 @@
 #include "window/display_shortcuts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,7 +10,7 @@
 namespace quil::window {
 
 DisplayShortcuts::DisplayShortcuts(QLineEdit& display, QLineEdit& sink)
-    : QObject(&sink), display_(display) {
+    : QObject(&sink), display_(display), sink_(sink) {
     sink.installEventFilter(this);
 }
 
@@ -53,6 +54,17 @@ void DisplayShortcuts::openMenu() {
     menu->popup(display_.mapToGlobal(at));
     if (first != entries.end()) {
         menu->setActiveAction(*first);
+    }
+    // Qt gives the focus back to the sink without a word to a screen reader, which would then
+    // stay silent where the user is.
+    connect(menu, &QMenu::aboutToHide, this, &DisplayShortcuts::announceFocus,
+            Qt::QueuedConnection);
+}
+
+void DisplayShortcuts::announceFocus() {
+    if (sink_.hasFocus()) {
+        QAccessibleEvent focus(&sink_, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
 }
 
