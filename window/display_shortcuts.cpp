@@ -9,6 +9,19 @@
 
 namespace quil::window {
 
+namespace {
+
+// The menu's first entry that can be chosen, nullptr for none.
+QAction* firstChoosable(const QMenu& menu) {
+    const QList<QAction*> entries = menu.actions();
+    const auto first = std::ranges::find_if(entries, [](const QAction* action) {
+        return action->isEnabled() && action->isVisible() && !action->isSeparator();
+    });
+    return first == entries.end() ? nullptr : *first;
+}
+
+}  // namespace
+
 DisplayShortcuts::DisplayShortcuts(QLineEdit& display, QLineEdit& sink)
     : QObject(&sink), display_(display), sink_(sink) {
     sink.installEventFilter(this);
@@ -47,13 +60,9 @@ void DisplayShortcuts::openMenu() {
     QMenu* menu = display_.createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QPoint at = display_.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    const QList<QAction*> entries = menu->actions();
-    const auto first = std::ranges::find_if(entries, [](const QAction* action) {
-        return action->isEnabled() && action->isVisible() && !action->isSeparator();
-    });
     menu->popup(display_.mapToGlobal(at));
-    if (first != entries.end()) {
-        menu->setActiveAction(*first);
+    if (QAction* first = firstChoosable(*menu)) {
+        menu->setActiveAction(first);
     }
     // Qt gives the focus back to the sink without a word to a screen reader, which would then
     // stay silent where the user is.
