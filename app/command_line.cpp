@@ -126,7 +126,7 @@ std::string helpText() {
                    "\n"
                    "Qt's own options, such as -platform NAME or -display DISPLAY, are passed "
                    "to Qt.\n"
-                   "The window's position is kept in $XDG_STATE_HOME/quilnorth.dat\n"
+                   "The window's place is kept in $XDG_STATE_HOME/quilnorth.dat\n"
                    "(~/.local/state/quilnorth.dat when XDG_STATE_HOME is not set).\n"
                    "See %1(1) for more.\n"),
                kProgram);

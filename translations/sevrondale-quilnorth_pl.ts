@@ -54,7 +54,7 @@
   -v, --version  show the version and exit
 
 Qt&apos;s own options, such as -platform NAME or -display DISPLAY, are passed to Qt.
-The window&apos;s position is kept in $XDG_STATE_HOME/quilnorth.dat
+The window&apos;s place is kept in $XDG_STATE_HOME/quilnorth.dat
 (~/.local/state/quilnorth.dat when XDG_STATE_HOME is not set).
 See %1(1) for more.
 </source>
