@@ -4,11 +4,11 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <span>
 #include <string_view>
 
 #include "runtime/report_text.h"
+#include "runtime/system_reason.h"
 #include "translations/program_translations.h"
 
 namespace quil::app {
@@ -71,7 +71,7 @@ int answer(const std::string& text) {
     const int error = errno;
     print(stderr, translations::filledIn(
                       translations::translate("CommandLine", "%1: write error: "), kProgram) +
-                      std::strerror(error) + "\n");
+                      runtime::systemReason(error) + "\n");
     return 1;
 }
 
@@ -119,8 +119,8 @@ std::string helpText() {
     using translations::translate;
     const std::string lines[] = {
         translate("CommandLine",
-                  "A small, exact desktop calculator: one fixed window with a display and "
-                  "eighteen keys."),
+                  "A small, exact desktop calculator: one window of a fixed size with a "
+                  "display and eighteen keys."),
         "",
         translate("CommandLine", "  -h, --help     show this help and exit"),
         translate("CommandLine", "  -v, --version  show the version and exit"),
@@ -128,7 +128,7 @@ std::string helpText() {
         translate(
             "CommandLine",
             "Qt's own options, such as -platform NAME or -display DISPLAY, are passed to Qt."),
-        translate("CommandLine", "The window's position is kept in $XDG_STATE_HOME/quilnorth.dat"),
+        translate("CommandLine", "The window's place is kept in $XDG_STATE_HOME/quilnorth.dat"),
         translate("CommandLine", "(~/.local/state/quilnorth.dat when XDG_STATE_HOME is not set)."),
         translations::filledIn(translate("CommandLine", "See %1(1) for more."), kProgram),
     };

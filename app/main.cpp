@@ -23,6 +23,7 @@
 #include "app/start_limits.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/state_directory.h"
+#include "runtime/system_reason.h"
 #include "translations/program_translations.h"
 #include "window/form1.h"
 #include "window/pictures.h"
@@ -46,6 +47,8 @@ void choosePlatform(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     quil::app::openClosedStandardStreams();
+    // Every reason the system gives reads in the user's language, the first line's too.
+    quil::runtime::speakTheUsersLanguage();
     // A report on a standard error whose reader has gone fails instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);
     quil::app::CloseSignals::install();
@@ -80,6 +83,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopSettingsAware(false);
     quil::app::DisplayOpenGuard displayGuard;
     QApplication application(argc, argv);
+    quil::runtime::speakTheUsersLanguage();
     displayGuard.release();
     QApplication::setWindowIcon(quil::window::windowIcon());
     quil::window::installQtTranslations(application, QLocale::system(),

@@ -14,7 +14,7 @@ namespace {
 
 class SilentSink : public quil::engine::MessageSink {
   public:
-    void showMessage(std::string_view) override {}
+    void showMessage(const quil::runtime::TranslatableText&) override {}
 };
 
 std::vector<char> randomKeys(std::size_t count) {

@@ -12,7 +12,8 @@ namespace quil::engine {
 
 namespace {
 
-constexpr std::string_view kDivisionByZeroMessage = "Dzielenie przez zero.";
+// The same in every language: written without translatable(), it never reaches the catalogue.
+constexpr runtime::TranslatableText kDivisionByZeroMessage{"Messages", "Dzielenie przez zero."};
 constexpr std::array<std::string_view, 4> kOperators = {"/", "*", "-", "+"};
 
 }  // namespace

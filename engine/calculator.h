@@ -4,15 +4,16 @@
 #include <string_view>
 
 #include "engine/calculator_state.h"
+#include "runtime/translatable_text.h"
 
 namespace quil::engine {
 
 // Receives the calculator's messages while a key action runs; the window shows each one as a
-// modal box before the action goes on.
+// modal box, in the user's language, before the action goes on.
 class MessageSink {
   public:
     virtual ~MessageSink() = default;
-    virtual void showMessage(std::string_view text) = 0;
+    virtual void showMessage(const runtime::TranslatableText& text) = 0;
 };
 
 // Whether the key action ends by handing the keyboard focus to the focus sink.

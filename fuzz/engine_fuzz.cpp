@@ -17,7 +17,7 @@ using quil::engine::Focus;
 
 class SilentSink : public quil::engine::MessageSink {
   public:
-    void showMessage(std::string_view) override {}
+    void showMessage(const quil::runtime::TranslatableText&) override {}
 };
 
 void require(bool condition) {

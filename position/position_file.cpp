@@ -120,18 +120,26 @@ SaveResult savePosition(const std::string& path, float anchorX, float anchorY) {
 }
 
 std::string saveFailureLine(const std::string& path, SaveResult result,
-                            const SaveFailureWords& words) {
+                            const runtime::Wording& wording) {
+    using runtime::translatable;
+    const std::string notKept = wording(
+        translatable("PositionFile", "sevrondale-quilnorth: the window's place was not kept: "));
     if (path.empty()) {
-        return std::string(words.notKept) + std::string(words.noStateDirectory) + "\n";
+        return notKept +
+               wording(translatable("PositionFile",
+                                    "no state directory (no XDG_STATE_HOME, no home)")) +
+               "\n";
     }
-    std::string reason = runtime::BinaryFile::describe(result.error);
+    std::string reason;
     if (result.error == ELOOP) {
-        reason = words.linkNotFollowed;
+        reason = wording(translatable("PositionFile", "a symbolic link, which is not followed"));
     } else if (result.error == ENOTDIR) {
-        reason = words.notAFolder;
+        reason = wording(translatable("PositionFile", "not a folder"));
+    } else {
+        reason = runtime::BinaryFile::describe(result.error, wording);
     }
     const std::string& where = result.folder.empty() ? path : result.folder;
-    return std::string(words.notKept) + runtime::reportText(where) + ": " + reason + "\n";
+    return notKept + runtime::reportText(where) + ": " + reason + "\n";
 }
 
 bool isReachable(float left, float top, const TitleStrip& strip,

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "runtime/translatable_text.h"
+
 namespace quil::position {
 
 // A screen's available area, in twips.
@@ -45,19 +47,10 @@ struct SaveResult {
 // is written: a symbolic link in its place is neither followed nor replaced.
 SaveResult savePosition(const std::string& path, float anchorX, float anchorY);
 
-// The fixed words of the line below, in English unless the caller has them in another language.
-struct SaveFailureWords {
-    std::string_view notKept = "sevrondale-quilnorth: the window's place was not kept: ";
-    std::string_view noStateDirectory = "no state directory (no XDG_STATE_HOME, no home)";
-    // The reason where a symbolic link lies in the file's place (ELOOP: links are not followed).
-    std::string_view linkNotFollowed = "a symbolic link, which is not followed";
-    // The reason where a folder on the way is a file or something else (ENOTDIR).
-    std::string_view notAFolder = "not a folder";
-};
-
-// The line for the session's log that says why the place was not kept in path.
+// The line for the session's log that says why the place was not kept in path: its words as the
+// caller's wording gives them, the system's reason in the user's language.
 std::string saveFailureLine(const std::string& path, SaveResult result,
-                            const SaveFailureWords& words = {});
+                            const runtime::Wording& wording = runtime::inEnglish);
 
 // The band along the window's top by which it is dragged, in twips.
 struct TitleStrip {

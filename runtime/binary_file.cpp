@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <limits>
+
+#include "runtime/system_reason.h"
 
 namespace quil::runtime {
 
@@ -172,8 +173,11 @@ void BinaryFile::discard() {
     created_ = false;
 }
 
-std::string BinaryFile::describe(int error) {
-    return error == kNotRegular ? "not a regular file" : std::strerror(error);
+std::string BinaryFile::describe(int error, const Wording& wording) {
+    if (error == kNotRegular) {
+        return wording(translatable("BinaryFile", "not a regular file"));
+    }
+    return systemReason(error);
 }
 
 }  // namespace quil::runtime

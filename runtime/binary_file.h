@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "runtime/translatable_text.h"
+
 namespace quil::runtime {
 
 // A regular file read and written at byte positions counted from 1. A symbolic link, FIFO,
@@ -49,8 +51,9 @@ class BinaryFile {
 
     // The errno of the last failure, kNotRegular, or 0 when nothing failed.
     int error() const { return error_; }
-    // The reason of an error() for a person.
-    static std::string describe(int error);
+    // The reason of an error() for a person: the system's in the user's language
+    // (systemReason), the program's own as the caller words it.
+    static std::string describe(int error, const Wording& wording = inEnglish);
 
   private:
     bool fail(int error);

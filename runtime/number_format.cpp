@@ -226,8 +226,9 @@ double patternTextToDouble(std::string_view text, std::string_view separator) {
     return leadingNumber(plain);
 }
 
-std::string arithmeticErrorDescription(double failedResult) {
-    return std::isnan(failedResult) ? "Invalid operation" : "Overflow";
+TranslatableText arithmeticErrorDescription(double failedResult) {
+    return std::isnan(failedResult) ? translatable("Messages", "Invalid operation")
+                                    : translatable("Messages", "Overflow");
 }
 
 }  // namespace quil::runtime

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/translatable_text.h"
+
 namespace quil::runtime {
 
 // How many decimals equals rounds a result to, the "#"s of the pattern "0.########". The README,
@@ -30,7 +32,8 @@ std::string patternText(double value, std::string_view separator);
 // Reads back a text in the form patternText writes, with the same separator.
 double patternTextToDouble(std::string_view text, std::string_view separator);
 
-// The description of the arithmetic error that produced a value that is not finite.
-std::string arithmeticErrorDescription(double failedResult);
+// The short description of the arithmetic error that produced a value that is not finite:
+// "Overflow", or "Invalid operation" for a result that is no number.
+TranslatableText arithmeticErrorDescription(double failedResult);
 
 }  // namespace quil::runtime

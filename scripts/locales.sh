@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The tests run the calculator in a "." locale and a "," locale; both must exist on the machine.
+# The tests run the calculator in a "." locale and a "," locale, and in Polish, where the C library's
+# own messages (Debian's libc-l10n) read in Polish too; all three must exist on the machine.
 set -euo pipefail
-needed=(en_US.UTF-8 de_DE.UTF-8)
+needed=(en_US.UTF-8 de_DE.UTF-8 pl_PL.UTF-8)
 have=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf8/utf-8/')
 changed=0
 for loc in "${needed[@]}"; do
@@ -17,5 +18,7 @@ done
 if [ "$changed" -eq 1 ]; then
     sudo_cmd=()
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" locale-gen >/dev/null
+    # The locales already there stay in place while the new ones are made, so that suites running
+    # meanwhile keep theirs.
+    "${sudo_cmd[@]}" locale-gen --keep-existing >/dev/null
 fi

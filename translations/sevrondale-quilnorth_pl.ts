@@ -15,6 +15,17 @@
         <source>Logo</source>
         <translation>Logo</translation>
     </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulator</translation>
+    </message>
+</context>
+<context>
+    <name>BinaryFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -33,32 +44,32 @@
 </translation>
     </message>
     <message>
-        <source>A small, exact desktop calculator: one fixed window with a display and eighteen keys.</source>
-        <translation>Mały, dokładny kalkulator na pulpit: jedno stałe okno z wyświetlaczem i osiemnastoma klawiszami.</translation>
+        <source>A small, exact desktop calculator: one window of a fixed size with a display and eighteen keys.</source>
+        <translation>Mały, dokładny kalkulator: jedno okno o stałym rozmiarze z wyświetlaczem i osiemnastoma klawiszami.</translation>
     </message>
     <message>
         <source>  -h, --help     show this help and exit</source>
-        <translation>  -h, --help     pokazuje tę pomoc i kończy działanie</translation>
+        <translation>  -h, --help     wyświetla tę pomoc i kończy pracę</translation>
     </message>
     <message>
         <source>  -v, --version  show the version and exit</source>
-        <translation>  -v, --version  pokazuje wersję i kończy działanie</translation>
+        <translation>  -v, --version  wyświetla wersję i kończy pracę</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform NAME or -display DISPLAY, are passed to Qt.</source>
         <translation>Własne opcje Qt, takie jak -platform NAZWA lub -display EKRAN, są przekazywane do Qt.</translation>
     </message>
     <message>
-        <source>The window&apos;s position is kept in $XDG_STATE_HOME/quilnorth.dat</source>
-        <translation>Położenie okna jest zapisywane w $XDG_STATE_HOME/quilnorth.dat</translation>
+        <source>The window&apos;s place is kept in $XDG_STATE_HOME/quilnorth.dat</source>
+        <translation>Położenie okna jest zachowywane w pliku $XDG_STATE_HOME/quilnorth.dat</translation>
     </message>
     <message>
         <source>(~/.local/state/quilnorth.dat when XDG_STATE_HOME is not set).</source>
-        <translation>(~/.local/state/quilnorth.dat, gdy XDG_STATE_HOME nie jest ustawione).</translation>
+        <translation>(~/.local/state/quilnorth.dat, gdy zmienna XDG_STATE_HOME nie jest ustawiona).</translation>
     </message>
     <message>
         <source>See %1(1) for more.</source>
-        <translation>Więcej mówi %1(1).</translation>
+        <translation>Więcej informacji: man %1 (po angielsku).</translation>
     </message>
     <message>
         <source>%1: write error: </source>
@@ -81,11 +92,11 @@
     </message>
     <message>
         <source>no X server answers at display %1</source>
-        <translation>żaden serwer X nie odpowiada na ekranie %1</translation>
+        <translation>serwer X ekranu %1 nie odpowiada</translation>
     </message>
     <message>
         <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
-        <translation>żaden kompozytor Waylanda nie odpowiada pod WAYLAND_DISPLAY=%1</translation>
+        <translation>kompozytor Waylanda pod WAYLAND_DISPLAY=%1 nie odpowiada</translation>
     </message>
     <message>
         <source>no Qt platform plugin could open one</source>
@@ -104,25 +115,6 @@
     </message>
 </context>
 <context>
-    <name>Form1</name>
-    <message>
-        <source>sevrondale-quilnorth: the window&apos;s place was not kept: </source>
-        <translation>sevrondale-quilnorth: nie zachowano położenia okna: </translation>
-    </message>
-    <message>
-        <source>no state directory (no XDG_STATE_HOME, no home)</source>
-        <translation>brak katalogu stanu (brak XDG_STATE_HOME i katalogu domowego)</translation>
-    </message>
-    <message>
-        <source>a symbolic link, which is not followed</source>
-        <translation>dowiązanie symboliczne, za którym program nie podąża</translation>
-    </message>
-    <message>
-        <source>not a folder</source>
-        <translation>to nie jest katalog</translation>
-    </message>
-</context>
-<context>
     <name>FrontListener</name>
     <message>
         <source>the path is too long for a socket address</source>
@@ -130,14 +122,14 @@
     </message>
     <message>
         <source>sevrondale-quilnorth: a second start cannot bring this window to the front: </source>
-        <translation>sevrondale-quilnorth: kolejne uruchomienie nie wywoła tego okna na wierzch: </translation>
+        <translation>sevrondale-quilnorth: ponowne uruchomienie nie przeniesie tego okna na wierzch: </translation>
     </message>
 </context>
 <context>
     <name>FrontRequest</name>
     <message>
         <source>sevrondale-quilnorth: could not ask the running calculator to come to the front: </source>
-        <translation>sevrondale-quilnorth: nie udało się wywołać działającego kalkulatora na wierzch: </translation>
+        <translation>sevrondale-quilnorth: nie udało się przenieść działającego kalkulatora na wierzch: </translation>
     </message>
     <message>
         <source>the socket is gone</source>
@@ -203,18 +195,37 @@
     </message>
     <message>
         <source>Invalid operation</source>
-        <translation>Nieprawidłowa operacja</translation>
+        <translation>Nieprawidłowe działanie</translation>
+    </message>
+</context>
+<context>
+    <name>PositionFile</name>
+    <message>
+        <source>no state directory (no XDG_STATE_HOME, no home)</source>
+        <translation>brak katalogu stanu (brak XDG_STATE_HOME i katalogu domowego)</translation>
+    </message>
+    <message>
+        <source>sevrondale-quilnorth: the window&apos;s place was not kept: </source>
+        <translation>sevrondale-quilnorth: nie zachowano położenia okna: </translation>
+    </message>
+    <message>
+        <source>a symbolic link, which is not followed</source>
+        <translation>to dowiązanie symboliczne, za którym program nie podąża</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>to nie jest katalog</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>sevrondale-quilnorth: the single-instance check is off: </source>
-        <translation>sevrondale-quilnorth: pilnowanie jednej kopii programu jest wyłączone: </translation>
+        <translation>sevrondale-quilnorth: sprawdzanie, czy program już działa, jest wyłączone: </translation>
     </message>
     <message>
-        <source>no runtime directory</source>
-        <translation>brak katalogu uruchomieniowego</translation>
+        <source>no runtime directory (XDG_RUNTIME_DIR)</source>
+        <translation>brak katalogu uruchomieniowego (XDG_RUNTIME_DIR)</translation>
     </message>
 </context>
 <context>

@@ -16,12 +16,15 @@ namespace quil::window {
 void describeForAssistiveTechnology(QWidget& form, const FormControls& controls) {
     QAccessible::installFactory(&accessibleControlFor);
     form.setAccessibleName(form.windowTitle());
-    controls.text1->setAccessibleName(QCoreApplication::translate("Accessibility", "Display"));
+    form.setAccessibleDescription(QCoreApplication::translate("Accessibility", "Calculator"));
+    const QString display = QCoreApplication::translate("Accessibility", "Display");
+    controls.text1->setAccessibleName(display);
     controls.zam->setAccessibleName(QCoreApplication::translate("Accessibility", "Close"));
     controls.image1->setAccessibleName(QCoreApplication::translate("Accessibility", "Logo"));
+    // The sink lies wholly under the display, so its text, the display's, is never seen.
     TextBox* sink = controls.text2;
-    QObject::connect(controls.text1, &QLineEdit::textChanged, sink,
-                     [sink](const QString& shown) { sink->setAccessibleName(shown); });
+    sink->setAccessibleName(display);
+    QObject::connect(controls.text1, &QLineEdit::textChanged, sink, &QLineEdit::setText);
 }
 
 }  // namespace quil::window

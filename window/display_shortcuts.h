@@ -2,13 +2,16 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace quil::window {
 
 // Ctrl+C and Ctrl+A, as the display's menu shows them, work on the display also while the focus is
 // on the focus sink behind it, where a click on the display leaves it: Copy copies the display's
-// selection, Select All selects the whole display. The sink's own text is never copied.
+// selection, Select All selects the whole display. The sink's own text is never copied. Shift+F10
+// and the Menu key open the display's menu from the sink, as a right click on the display does, and
+// the focus comes back to the sink when it closes.
 class DisplayShortcuts : public QObject {
     Q_OBJECT
 
@@ -20,7 +23,13 @@ class DisplayShortcuts : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    static bool opensMenu(const QKeyEvent& key);
+    void openMenu();
+    // Tells a screen reader that the focus is on the sink again, once the menu has closed.
+    void announceFocus();
+
     QLineEdit& display_;
+    QLineEdit& sink_;
 };
 
 }  // namespace quil::window

@@ -32,36 +32,12 @@
 #include "window/place_correction.h"
 #include "window/taskbar_state.h"
 #include "window/text_box.h"
+#include "window/wording.h"
 #include "window/x11_connection.h"
 
 namespace quil::window {
 
 namespace {
-
-// The engine's messages that read in the user's language; the division by zero's is the same in
-// every language.
-[[maybe_unused]] constexpr const char* kTranslatedMessages[] = {
-    QT_TRANSLATE_NOOP("Messages", "Overflow"),
-    QT_TRANSLATE_NOOP("Messages", "Invalid operation"),
-};
-
-// The line on stderr for a failed save, in the user's language.
-std::string saveFailureReport(const std::string& path, position::SaveResult saved) {
-    const std::string notKept =
-        QCoreApplication::translate("Form1",
-                                    "sevrondale-quilnorth: the window's place was not kept: ")
-            .toStdString();
-    const std::string noStateDirectory =
-        QCoreApplication::translate("Form1", "no state directory (no XDG_STATE_HOME, no home)")
-            .toStdString();
-    const std::string linkNotFollowed =
-        QCoreApplication::translate("Form1", "a symbolic link, which is not followed")
-            .toStdString();
-    const std::string notAFolder =
-        QCoreApplication::translate("Form1", "not a folder").toStdString();
-    return position::saveFailureLine(path, saved,
-                                     {notKept, noStateDirectory, linkNotFollowed, notAFolder});
-}
 
 // Another X client may destroy the box's window (xdotool windowclose does): that dismisses it, as
 // a close through the window manager does. Left open, the box would keep the calculator from
@@ -183,11 +159,11 @@ engine::Focus Form1::perform(const KeyLayout& key) {
     return engine::Focus::Stay;
 }
 
-void Form1::showMessage(std::string_view text) {
+void Form1::showMessage(const runtime::TranslatableText& text) {
     QMessageBox box(this);
     box.setWindowTitle(QString::fromLatin1(kTitle));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QCoreApplication::translate("Messages", std::string(text).c_str()));
+    box.setText(QString::fromStdString(inTheUsersLanguage(text)));
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
@@ -247,7 +223,9 @@ void Form1::saveLastPlace() {
 void Form1::writePosition(float left, float top) {
     placeUnsaved_ = false;
     if (const auto saved = position::savePosition(positionPath_, left, top); !saved) {
-        std::fputs(saveFailureReport(positionPath_, saved).c_str(), stderr);
+        const std::string line =
+            position::saveFailureLine(positionPath_, saved, inTheUsersLanguage);
+        std::fputs(line.c_str(), stderr);
     }
 }
 

@@ -62,7 +62,7 @@ class Form1 : public QWidget, private engine::MessageSink {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void showMessage(std::string_view text) override;
+    void showMessage(const runtime::TranslatableText& text) override;
     void bindControls();
     void runKey(const KeyLayout& key);
     engine::Focus perform(const KeyLayout& key);

@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/instance/front_connection.h"
 #include "app/instance/front_socket.h"
 #include "runtime/report_text.h"
+#include "runtime/system_reason.h"
 #include "translations/program_translations.h"
 
 namespace quil::app {
@@ -21,7 +21,7 @@ void reportNotListening(const std::string& path, int error) {
     const std::string reason =
         error == ENAMETOOLONG
             ? translations::translate("FrontListener", "the path is too long for a socket address")
-            : std::strerror(error);
+            : runtime::systemReason(error);
     const std::string line =
         translations::translate(
             "FrontListener",

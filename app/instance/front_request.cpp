@@ -6,12 +6,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
 #include "app/instance/front_message.h"
 #include "app/instance/front_socket.h"
 #include "runtime/report_text.h"
+#include "runtime/system_reason.h"
 #include "translations/program_translations.h"
 
 namespace quil::app {
@@ -128,7 +128,7 @@ std::string frontFailureReason(const FrontOutcome& outcome) {
             return translations::translate("FrontRequest",
                                            "the path is too long for a socket address");
         default:
-            return std::strerror(outcome.error);
+            return runtime::systemReason(outcome.error);
     }
 }
 

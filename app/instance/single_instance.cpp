@@ -8,12 +8,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <utility>
 
 #include "runtime/report_text.h"
+#include "runtime/system_reason.h"
 #include "translations/program_translations.h"
 
 namespace quil::app {
@@ -72,7 +72,7 @@ void reportCheckOff(const std::string& reason) {
 }
 
 std::string failure(const std::string& path, int error) {
-    return runtime::reportText(path) + ": " + std::strerror(error);
+    return runtime::reportText(path) + ": " + runtime::systemReason(error);
 }
 
 }  // namespace
@@ -80,7 +80,8 @@ std::string failure(const std::string& path, int error) {
 SingleInstance::SingleInstance(std::string runtimeDirectory)
     : directory_(std::move(runtimeDirectory)) {
     if (directory_.empty()) {
-        reportCheckOff(translations::translate("SingleInstance", "no runtime directory"));
+        reportCheckOff(
+            translations::translate("SingleInstance", "no runtime directory (XDG_RUNTIME_DIR)"));
         return;
     }
     const UniqueFd directory(

@@ -49,15 +49,38 @@ class AccessibilityTest : public ProgramTest {
 
     std::vector<AccessibleObject> tree() const { return accessibleTree(x(), kApplication); }
 
-    // Waits until the focused object has the name; tells what was focused last.
-    std::string waitForFocusNamed(const std::string& name) const {
+    // Waits until the focused object has the role, name and text; tells what was focused last,
+    // in the form of focus().
+    std::string waitForFocus(const std::string& role, const std::string& name,
+                             const std::string& text = "") const {
         std::string last = "(nothing)";
         waitUntil([&] {
             const auto focused = focusedObject(tree());
-            last = focused ? focused->role + " \"" + focused->name + "\"" : "(nothing)";
-            return focused && focused->name == name;
+            last = focused ? focus(focused->role, focused->name, focused->text) : "(nothing)";
+            return last == focus(role, name, text);
         });
         return last;
+    }
+
+    // The focus on the sink, which carries the display's name and text.
+    std::string waitForSinkShowing(const std::string& shown,
+                                   const std::string& display = "Display") const {
+        return waitForFocus("text", display, shown);
+    }
+
+    static std::string focus(const std::string& role, const std::string& name,
+                             const std::string& text = "") {
+        return heard(role, name, text);
+    }
+
+    // Presses the key and tells what took the focus, once what was expected has or after a while.
+    std::string focusAfter(const std::string& key, const std::string& role, const std::string& name,
+                           const std::string& text = "") const {
+        AccessibleObject expected;
+        expected.role = role;
+        expected.name = name;
+        expected.text = text;
+        return focusAfterKey(x(), kApplication, key, expected);
     }
 
     std::string window_;
@@ -80,11 +103,12 @@ TEST_F(AccessibilityTest, NamesTheFrameAndItsControls) {
     ASSERT_TRUE(close) << "no Close button";
     EXPECT_TRUE(has(close->actions, "Press"));
     EXPECT_TRUE(findObject(objects, "image", "Logo")) << "no named logo";
+    EXPECT_EQ(frame->description, "Calculator");
     EXPECT_TRUE(findObject(objects, "text", "Display")) << "no named display";
     const auto focused = focusedObject(objects);
     ASSERT_TRUE(focused);
-    EXPECT_EQ(focused->role, "text");
-    EXPECT_EQ(focused->name, "") << "the sink names an empty display";
+    EXPECT_EQ(focus(focused->role, focused->name, focused->text), focus("text", "Display"))
+        << "the sink is not named as the display is";
 }
 
 // What a screen reader says of each key, the display, the logo and the close picture in one
@@ -156,7 +180,9 @@ TEST_F(AccessibilityTest, NamesEveryKeyByWhatItDoesInTheLocalesLanguage) {
         for (const auto& [key, shown] : language->presses) {
             EXPECT_TRUE(findObject(objects, "push button", key)) << "no key named " << key;
             ASSERT_TRUE(pressObject(x(), kApplication, key)) << key;
-            EXPECT_EQ(waitForFocusNamed(shown), "text \"" + shown + "\"") << "after " << key;
+            EXPECT_EQ(waitForSinkShowing(shown, language->display),
+                      focus("text", language->display, shown))
+                << "after " << key;
         }
         program.signal(SIGTERM);
         EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 0");
@@ -173,7 +199,7 @@ TEST_F(AccessibilityTest, FocusSinkCarriesTheDisplayAfterEveryClickedKey) {
                  {'2', "2"}, {'=', "3.5"}, {'<', "3."},  {'C', ""}};
     for (const auto& step : steps) {
         pointer::clickAt(x(), onScreen(window_, face::keyRect(step.key).centre()));
-        EXPECT_EQ(waitForFocusNamed(step.shown), std::string("text \"") + step.shown + "\"")
+        EXPECT_EQ(waitForSinkShowing(step.shown), focus("text", "Display", step.shown))
             << "after key " << step.key;
     }
 }
@@ -183,7 +209,39 @@ TEST_F(AccessibilityTest, KeyboardUserHearsTheResultAfterEveryPress) {
     open();
     for (const char* shown : {"1", "11", "111"}) {
         x().run({"xdotool", "key", "Tab", "space"});
-        EXPECT_EQ(waitForFocusNamed(shown), std::string("text \"") + shown + "\"");
+        EXPECT_EQ(waitForSinkShowing(shown), focus("text", "Display", shown));
+    }
+}
+
+// From the sink, Shift+F10 and the Menu key open the display's menu with the first entry that
+// can be chosen in the focus, as a screen reader hears of it; the keyboard works the menu, and
+// Escape gives the focus back.
+TEST_F(AccessibilityTest, KeyboardUserOpensTheDisplaysMenuFromTheSink) {
+    open();
+    for (const char* key : {"1", "2"}) {
+        ASSERT_TRUE(pressObject(x(), kApplication, key));
+    }
+    ASSERT_EQ(waitForSinkShowing("12"), focus("text", "Display", "12"));
+    const struct {
+        const char* key;
+        const char* role;
+        const char* name;  // what takes the focus; a menu item's shortcut follows its name
+    } steps[] = {
+        {"shift+F10", "menu item", "Select All Ctrl+A"},
+        {"Escape", "text", "Display"},
+        {"Menu", "menu item", "Select All Ctrl+A"},
+        {"Escape", "text", "Display"},
+        // Enter chooses Select All; then Copy can be chosen, and comes first.
+        {"shift+F10", "menu item", "Select All Ctrl+A"},
+        {"Return", "text", "Display"},
+        {"Menu", "menu item", "Copy Ctrl+C"},
+        {"Escape", "text", "Display"},
+    };
+    for (const auto& step : steps) {
+        const std::string text = std::string(step.role) == "text" ? "12" : "";
+        EXPECT_EQ(focusAfter(step.key, step.role, step.name, text),
+                  focus(step.role, step.name, text))
+            << "after " << step.key;
     }
 }
 

@@ -26,7 +26,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
 std::optional<AccessibleObject> parseLine(const std::string& line) {
     const std::vector<std::string> fields = split(line, '\t');
     AccessibleObject object;
-    if (fields.size() != 6 ||
+    if (fields.size() != 7 ||
         std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), object.depth).ec !=
             std::errc{}) {
         return std::nullopt;
@@ -36,6 +36,7 @@ std::optional<AccessibleObject> parseLine(const std::string& line) {
     object.description = fields[3];
     object.focused = fields[4] == "focused";
     object.actions = fields[5].empty() ? std::vector<std::string>{} : split(fields[5], ',');
+    object.text = fields[6];
     return object;
 }
 
@@ -65,6 +66,20 @@ std::optional<AccessibleObject> findObject(const std::vector<AccessibleObject>& 
 std::optional<AccessibleObject> focusedObject(const std::vector<AccessibleObject>& tree) {
     const auto found = std::ranges::find_if(tree, &AccessibleObject::focused);
     return found == tree.end() ? std::nullopt : std::optional(*found);
+}
+
+std::string heard(const std::string& role, const std::string& name, const std::string& text) {
+    return role + " \"" + name + "\" [" + text + "]";
+}
+
+std::string focusAfterKey(const XSession& x, const std::string& application, const std::string& key,
+                          const AccessibleObject& expected) {
+    // The probe takes and gives the role, name and text separated by tabs.
+    const std::string wanted = expected.role + '\t' + expected.name + '\t' + expected.text;
+    const ToolResult probe = x.run({kPython, QUIL_ATSPI_PROBE, application, "key", key, wanted});
+    const std::vector<std::string> fields =
+        split(probe.output.substr(0, probe.output.find('\n')), '\t');
+    return fields.size() == 3 ? heard(fields[0], fields[1], fields[2]) : std::string();
 }
 
 bool pressObject(const XSession& x, const std::string& application, const std::string& name) {

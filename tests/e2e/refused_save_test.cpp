@@ -38,6 +38,7 @@ struct RefusedSave {
     Place place;
     const char* fault = nullptr;  // a strace fault for the running program's calls
     const char* locale = "en_US.UTF-8";
+    const char* reason = nullptr;  // the reason the line gives after the file, where it is checked
 };
 
 void PrintTo(const RefusedSave& save, std::ostream* out) {
@@ -168,18 +169,21 @@ TEST_P(RefusedSaveTest, WindowClosesFileIsLeftAloneAndTheLogSaysWhy) {
     const std::string notKept = std::string_view(p.locale).starts_with("pl")
                                     ? "nie zachowano położenia okna: "
                                     : "the window's place was not kept: ";
-    EXPECT_NE(output.find(notKept + target.string()), std::string::npos) << output;
+    const std::string said =
+        notKept + target.string() + (p.reason != nullptr ? std::string(": ") + p.reason : "");
+    EXPECT_NE(output.find(said), std::string::npos) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, RefusedSaveTest,
-    testing::Values(RefusedSave{"ReadOnlyFile", Place::ReadOnlyFile},
+    testing::Values(RefusedSave{"ReadOnlyFile", Place::ReadOnlyFile, nullptr, "en_US.UTF-8",
+                                "Permission denied\n"},
                     RefusedSave{"ReadOnlyDirectory", Place::ReadOnlyDirectory},
                     RefusedSave{"LinkToAFile", Place::LinkToAFile},
                     RefusedSave{"DanglingLink", Place::DanglingLink},
                     RefusedSave{"NoHomeAnywhere", Place::NoHome},
-                    RefusedSave{"ReadOnlyFileInPolish", Place::ReadOnlyFile, nullptr,
-                                "pl_PL.UTF-8"},
+                    RefusedSave{"ReadOnlyFileInPolish", Place::ReadOnlyFile, nullptr, "pl_PL.UTF-8",
+                                "Brak dostępu\n"},
                     RefusedSave{"FullDisk", Place::File, "pwrite64:error=ENOSPC"},
                     RefusedSave{"FullDiskForANewFile", Place::Nothing, "pwrite64:error=ENOSPC"},
                     RefusedSave{"FailingFlushOfANewFile", Place::Nothing, "fdatasync:error=EIO"}),

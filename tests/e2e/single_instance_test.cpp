@@ -307,7 +307,7 @@ TEST_F(SingleInstanceTest, WithoutARuntimeDirectoryRunsAndSaysTheCheckIsOff) {
         const char* locale;
         std::string line;
     } cases[] = {{"en_US.UTF-8", "the single-instance check is off"},
-                 {"pl_PL.UTF-8", "pilnowanie jednej kopii programu jest wyłączone"}};
+                 {"pl_PL.UTF-8", "sprawdzanie, czy program już działa, jest wyłączone"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         ChildProcess& program = launch(c.locale);

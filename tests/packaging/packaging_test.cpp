@@ -126,7 +126,7 @@ TEST(DesktopFiles, EntryAndMetainfoSpeakPolish) {
     const std::string entry = contentsOf(kSource / "data" / (kAppId + ".desktop"));
     for (const char* line :
          {"\nName[pl]=sevrondale-quilnorth\n", "\nGenericName[pl]=Kalkulator\n",
-          "\nComment[pl]=Mały, dokładny kalkulator na pulpit\n", "\nKeywords[pl]=kalkulator;"}) {
+          "\nComment[pl]=Mały, dokładny kalkulator\n", "\nKeywords[pl]=kalkulator;"}) {
         EXPECT_NE(entry.find(line), std::string::npos) << line;
     }
     const std::string metainfo = contentsOf(kBuild / "packaging" / (kAppId + ".metainfo.xml"));

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +129,46 @@ TEST_F(ProgramStartTest, HelpOrVersionIntoAFullOrClosedOutputFailsWithOneLine) {
     }
 }
 
+// The system's reason reads in the user's language as the program's words do, with the C
+// library's own Polish messages, and in the locale's character set.
+TEST_F(ProgramStartTest, WriteErrorReadsWholeInTheLocalesLanguage) {
+    if (std::setlocale(LC_MESSAGES, "pl_PL.UTF-8") == nullptr) {
+        GTEST_SKIP() << "the locale pl_PL.UTF-8 is not installed (Debian package locales, "
+                        "scripts/locales.sh)";
+    }
+    std::setlocale(LC_MESSAGES, "C");
+    const struct {
+        const char* what;
+        std::vector<std::string> environment;
+        std::string stdoutTo;
+        std::string err;
+    } cases[] = {
+        {"full disk",
+         {"LC_ALL=pl_PL.UTF-8"},
+         "/dev/full",
+         "sevrondale-quilnorth: błąd zapisu: Brak miejsca na urządzeniu\n"},
+        {"closed output",
+         {"LC_MESSAGES=pl_PL.UTF-8"},
+         "&-",
+         "sevrondale-quilnorth: błąd zapisu: Błędny deskryptor pliku\n"},
+        {"language first",
+         {"LANGUAGE=pl"},
+         "/dev/full",
+         "sevrondale-quilnorth: błąd zapisu: Brak miejsca na urządzeniu\n"},
+        {"language in the C locale",
+         {"LC_ALL=C", "LANGUAGE=pl"},
+         "/dev/full",
+         "sevrondale-quilnorth: błąd zapisu: Brak miejsca na urządzeniu\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Outcome outcome =
+            start({"--version"}, test.environment, QUIL_PROGRAM_PATH, test.stdoutTo);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.err, test.err);
+    }
+}
+
 TEST_F(ProgramStartTest, RefusedCommandLineGivesOneLineAndTheUsageWithStatus2) {
     const struct {
         std::vector<std::string> arguments;
@@ -167,7 +208,7 @@ TEST_F(ProgramStartTest, AnswersInTheLocalesLanguage) {
          "pl_PL.UTF-8",
          {"--help"},
          0,
-         polishUsage + "Mały, dokładny kalkulator na pulpit: jedno stałe okno z wyświetlaczem",
+         polishUsage + "Mały, dokładny kalkulator: jedno okno o stałym rozmiarze z wyświetlaczem",
          ""},
         {"Polish refusal",
          "pl_PL.UTF-8",

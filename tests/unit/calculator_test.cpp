@@ -18,7 +18,9 @@ const std::string kDivisionByZero = "Dzielenie przez zero.";
 
 class RecordingSink : public MessageSink {
   public:
-    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    void showMessage(const runtime::TranslatableText& text) override {
+        messages.emplace_back(text.source);
+    }
     std::vector<std::string> messages;
 };
 
@@ -552,7 +554,9 @@ TEST(Calculator, SeparatorOfSeveralBytesSurvivesBackspace) {
 TEST(Calculator, MessageComesBeforeTheDisplayChanges) {
     class DisplayProbe : public MessageSink {
       public:
-        void showMessage(std::string_view) override { seen = calculator->state().displayText; }
+        void showMessage(const runtime::TranslatableText&) override {
+            seen = calculator->state().displayText;
+        }
         const Calculator* calculator = nullptr;
         std::string seen;
     } probe;

@@ -159,10 +159,20 @@ TEST(PatternText, SeparatorOfSeveralBytes) {
     EXPECT_EQ(patternTextToDouble("0\u066B5", "\u066B"), 0.5);
 }
 
+// The window words them from the catalogue's "Messages".
 TEST(ArithmeticError, DescribesOverflowAndInvalidOperation) {
-    EXPECT_EQ(arithmeticErrorDescription(std::numeric_limits<double>::infinity()), "Overflow");
-    EXPECT_EQ(arithmeticErrorDescription(-std::numeric_limits<double>::infinity()), "Overflow");
-    EXPECT_EQ(arithmeticErrorDescription(std::nan("")), "Invalid operation");
+    const struct {
+        double failedResult;
+        std::string_view description;
+    } cases[] = {{std::numeric_limits<double>::infinity(), "Overflow"},
+                 {-std::numeric_limits<double>::infinity(), "Overflow"},
+                 {std::nan(""), "Invalid operation"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failedResult);
+        const TranslatableText text = arithmeticErrorDescription(c.failedResult);
+        EXPECT_EQ(std::string_view(text.context), "Messages");
+        EXPECT_EQ(std::string_view(text.source), c.description);
+    }
 }
 
 TEST(DecimalSeparator, FollowsTheNamedLocale) {

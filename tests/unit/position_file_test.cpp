@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/binary_file.h"
 #include "tests/support/printed_row.h"
 
 namespace {
@@ -26,10 +27,10 @@ using quil::position::isReachable;
 using quil::position::loadPosition;
 using quil::position::positionPath;
 using quil::position::saveFailureLine;
-using quil::position::SaveFailureWords;
 using quil::position::savePosition;
 using quil::position::SaveResult;
 using quil::position::ScreenArea;
+using quil::runtime::BinaryFile;
 using Bytes = std::vector<std::uint8_t>;
 
 // 1500.0f and 2250.5f, little-endian.
@@ -212,22 +213,45 @@ TEST_F(PositionFileTest, NewFileWhoseWriteFailsIsRemovedAgainWithTheFoldersItsSa
 }
 
 TEST(SaveFailureLineTest, NamesTheFileAndTheReason) {
-    EXPECT_EQ(saveFailureLine("/s/quilnorth.dat", {EACCES}),
-              "sevrondale-quilnorth: the window's place was not kept: /s/quilnorth.dat: "
-              "Permission denied\n");
-    EXPECT_EQ(saveFailureLine("/s\n/quilnorth.dat", {EACCES}),
-              "sevrondale-quilnorth: the window's place was not kept: /s\\n/quilnorth.dat: "
-              "Permission denied\n");
-    EXPECT_EQ(saveFailureLine("", {ENOENT}),
-              "sevrondale-quilnorth: the window's place was not kept: no state directory (no "
-              "XDG_STATE_HOME, no home)\n");
-    const SaveFailureWords polish{"sevrondale-quilnorth: nie zachowano położenia okna: ",
-                                  "brak katalogu stanu"};
-    EXPECT_EQ(saveFailureLine("/s/quilnorth.dat", {EACCES}, polish),
-              "sevrondale-quilnorth: nie zachowano położenia okna: /s/quilnorth.dat: "
-              "Permission denied\n");
-    EXPECT_EQ(saveFailureLine("", {ENOENT}, polish),
-              "sevrondale-quilnorth: nie zachowano położenia okna: brak katalogu stanu\n");
+    const struct {
+        const char* what;
+        std::string path;
+        int error;
+        std::string line;
+    } cases[] = {
+        {"system reason", "/s/quilnorth.dat", EACCES,
+         "sevrondale-quilnorth: the window's place was not kept: /s/quilnorth.dat: "
+         "Permission denied\n"},
+        {"path escaped", "/s\n/quilnorth.dat", EACCES,
+         "sevrondale-quilnorth: the window's place was not kept: /s\\n/quilnorth.dat: "
+         "Permission denied\n"},
+        {"reason of its own", "/s/quilnorth.dat", BinaryFile::kNotRegular,
+         "sevrondale-quilnorth: the window's place was not kept: /s/quilnorth.dat: "
+         "not a regular file\n"},
+        {"no directory", "", ENOENT,
+         "sevrondale-quilnorth: the window's place was not kept: no state directory (no "
+         "XDG_STATE_HOME, no home)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(saveFailureLine(c.path, {c.error}), c.line);
+    }
+}
+
+// Every word of the program's own goes through the caller's wording, each in its context; the
+// system's reason comes from the C library.
+TEST(SaveFailureLineTest, TheCallerWordsEveryTextOfTheProgramsOwn) {
+    const quil::runtime::Wording marked = [](const quil::runtime::TranslatableText& text) {
+        return std::string("<") + text.context + "|" + text.source + ">";
+    };
+    const std::string notKept =
+        "<PositionFile|sevrondale-quilnorth: the window's place was not kept: >";
+    EXPECT_EQ(saveFailureLine("/s/quilnorth.dat", {BinaryFile::kNotRegular}, marked),
+              notKept + "/s/quilnorth.dat: <BinaryFile|not a regular file>\n");
+    EXPECT_EQ(saveFailureLine("/s/quilnorth.dat", {EACCES}, marked),
+              notKept + "/s/quilnorth.dat: Permission denied\n");
+    EXPECT_EQ(saveFailureLine("", {ENOENT}, marked),
+              notKept + "<PositionFile|no state directory (no XDG_STATE_HOME, no home)>\n");
 }
 
 // The line names the cause: a link, which is never followed, and a file where a folder should be,

@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <cerrno>
+#include <clocale>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +17,8 @@
 #include "form_fixture.h"
 #include "position/position_file.h"
 #include "program_language.h"
+#include "runtime/binary_file.h"
+#include "window/wording.h"
 #include "tests/support/printed_row.h"
 
 namespace quil::window::test {
@@ -169,43 +175,115 @@ TEST_F(FormBindingsTest, DivisionByZeroShowsItsMessageAndKeepsTheFocus) {
     EXPECT_EQ(focusName(), "Command9");
 }
 
-// The division by zero's message is the same in every language; the others follow the catalogue.
-TEST_F(FormBindingsTest, MessagesReadInTheProgramsLanguage) {
+// The C library's messages in a locale, as the program has them once it has set its locale from
+// the environment, while this lives.
+class SystemLanguage {
+  public:
+    explicit SystemLanguage(const char* locale)
+        : ctype_(std::setlocale(LC_CTYPE, nullptr)),
+          messages_(std::setlocale(LC_MESSAGES, nullptr)) {
+        ready_ = std::setlocale(LC_CTYPE, locale) != nullptr &&
+                 std::setlocale(LC_MESSAGES, locale) != nullptr;
+    }
+    ~SystemLanguage() {
+        std::setlocale(LC_CTYPE, ctype_.c_str());
+        std::setlocale(LC_MESSAGES, messages_.c_str());
+    }
+    SystemLanguage(const SystemLanguage&) = delete;
+    SystemLanguage& operator=(const SystemLanguage&) = delete;
+
+    bool ready() const { return ready_; }
+
+  private:
+    std::string ctype_;
+    std::string messages_;
+    bool ready_ = false;
+};
+
+// What the program itself writes on stderr when its answer to --version cannot be written.
+QString versionIntoAFullDisk(const char* locale) {
+    QProcess program;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+    program.setProcessEnvironment(environment);
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(QUIL_PROGRAM_PATH), {QStringLiteral("--version")});
+    return program.waitForFinished(30000) ? QString::fromUtf8(program.readAllStandardError())
+                                          : QStringLiteral("(no end)");
+}
+
+// The lines a user meets most, in English and in Polish: the program's words from the catalogue
+// the build made, the system's reasons from the C library in the same language. The division by
+// zero's message is the same in every language.
+TEST_F(FormBindingsTest, LinesAUserMeetsReadInTheirLanguage) {
+    const struct {
+        const char* catalogue;
+        const char* locale;
+    } languages[] = {{"en", "en_US.UTF-8"}, {"pl_PL", "pl_PL.UTF-8"}};
     // 310 nines read as infinity, and the next calculation with it fails.
-    const std::vector<const char*> infinity(310, "Command1_9");
+    std::vector<const char*> overflow(310, "Command1_9");
+    std::vector<const char*> invalid = overflow;
+    overflow.insert(overflow.end(), {"Command3_4", "Command1_1", "Command9"});
+    invalid.insert(invalid.end(), {"Command3_2", "Command1_0", "Command9"});
+    const auto box = [this](const std::vector<const char*>& keys) {
+        click("Command7");
+        QString seen;
+        const OnMessageBox answer([&](QMessageBox& shown) {
+            seen = shown.text();
+            shown.accept();
+        });
+        for (const char* key : keys) {
+            click(key);
+        }
+        return seen;
+    };
+    const auto saveLine = [](int error) {
+        return QString::fromStdString(position::saveFailureLine(
+            "/home/ewa/.local/state/quilnorth.dat", {error}, inTheUsersLanguage));
+    };
     const struct {
         const char* what;
-        std::vector<const char*> keys;
-    } failures[] = {
-        {"overflow", {"Command3_4", "Command1_1", "Command9"}},
-        {"invalid operation", {"Command3_2", "Command1_0", "Command9"}},
-        {"division by zero", {"Command7", "Command1_5", "Command3_1", "Command1_0", "Command9"}},
+        std::function<QString(const char* locale)> line;
+        std::array<const char*, 2> said;  // in the order of the languages
+    } lines[] = {
+        {"save refused",
+         [&](const char*) { return saveLine(EACCES); },
+         {"sevrondale-quilnorth: the window's place was not kept: "
+          "/home/ewa/.local/state/quilnorth.dat: Permission denied\n",
+          "sevrondale-quilnorth: nie zachowano położenia okna: "
+          "/home/ewa/.local/state/quilnorth.dat: Brak dostępu\n"}},
+        {"save into a FIFO",
+         [&](const char*) { return saveLine(runtime::BinaryFile::kNotRegular); },
+         {"sevrondale-quilnorth: the window's place was not kept: "
+          "/home/ewa/.local/state/quilnorth.dat: not a regular file\n",
+          "sevrondale-quilnorth: nie zachowano położenia okna: "
+          "/home/ewa/.local/state/quilnorth.dat: to nie jest zwykły plik\n"}},
+        {"write error",
+         versionIntoAFullDisk,
+         {"sevrondale-quilnorth: write error: No space left on device\n",
+          "sevrondale-quilnorth: błąd zapisu: Brak miejsca na urządzeniu\n"}},
+        {"overflow box", [&](const char*) { return box(overflow); }, {"Overflow", "Przepełnienie"}},
+        {"invalid result box",
+         [&](const char*) { return box(invalid); },
+         {"Invalid operation", "Nieprawidłowe działanie"}},
+        {"division by zero box",
+         [&](const char*) {
+             return box({"Command1_5", "Command3_1", "Command1_0", "Command9"});
+         },
+         {"Dzielenie przez zero.", "Dzielenie przez zero."}},
     };
-    const struct {
-        const char* locale;
-        std::array<const char*, 3> messages;  // in the order of the failures
-    } languages[] = {
-        {"en", {"Overflow", "Invalid operation", "Dzielenie przez zero."}},
-        {"pl_PL", {"Przepełnienie", "Nieprawidłowa operacja", "Dzielenie przez zero."}},
-    };
-    for (const auto& language : languages) {
-        const ProgramLanguage installed(language.locale);
-        ASSERT_TRUE(installed.ready());
-        for (std::size_t at = 0; at < std::size(failures); ++at) {
-            SCOPED_TRACE(std::string(language.locale) + " " + failures[at].what);
-            click("Command7");
-            for (const char* key : infinity) {
-                click(key);
-            }
-            QString seen;
-            const OnMessageBox answer([&](QMessageBox& box) {
-                seen = box.text();
-                box.accept();
-            });
-            for (const char* key : failures[at].keys) {
-                click(key);
-            }
-            EXPECT_EQ(seen, QString::fromUtf8(language.messages[at]));
+    for (std::size_t at = 0; at < std::size(languages); ++at) {
+        const ProgramLanguage catalogue(languages[at].catalogue);
+        ASSERT_TRUE(catalogue.ready());
+        const SystemLanguage system(languages[at].locale);
+        if (!system.ready()) {
+            GTEST_SKIP() << "the locale " << languages[at].locale
+                         << " is not installed (Debian package locales, scripts/locales.sh)";
+        }
+        for (const auto& line : lines) {
+            SCOPED_TRACE(std::string(languages[at].locale) + " " + line.what);
+            EXPECT_EQ(line.line(languages[at].locale), QString::fromUtf8(line.said[at]));
         }
     }
 }

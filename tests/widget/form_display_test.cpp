@@ -202,6 +202,73 @@ TEST_F(FormDisplayTest, SelectionOutlivesTheFocusStepAndShowsWhileTheMenuIsOpen)
     menu->close();
 }
 
+// The text of the menu's active entry, without its mnemonic and shortcut; "" for none.
+QString activeEntry(const QMenu& menu) {
+    const QAction* active = menu.activeAction();
+    return active == nullptr
+               ? QString()
+               : active->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+}
+
+// A keyboard user opens the display's menu from the sink, where the focus rests, with Shift+F10 or
+// the Menu key; the first entry that can be chosen is active, the keys work in the menu, and
+// Escape closes it with the focus back on the sink.
+TEST_F(FormDisplayTest, MenuOpensFromTheKeyboardAtTheSink) {
+    QWindow* window = form_->windowHandle();
+    const auto openWith = [window](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(window, key, modifiers);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } openers[] = {{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+                   {"Menu", Qt::Key_Menu, Qt::NoModifier}};
+    for (const auto& opener : openers) {
+        SCOPED_TRACE(opener.what);
+        ASSERT_EQ(focusName(), "Text2");
+        QMenu* menu = openWith(opener.key, opener.modifiers);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(entriesOf(*menu),
+                  (std::vector<MenuEntry>{{"Copy", false}, {"Select All", true}}));
+        EXPECT_EQ(activeEntry(*menu), "Select All");
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(focusName(), "Text2");
+        EXPECT_EQ(box().selectedText(), "");
+    }
+
+    // Enter chooses the active entry; with a part selected, Copy comes first, the arrows move.
+    ASSERT_NE(openWith(Qt::Key_F10, Qt::ShiftModifier), nullptr);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(box().selectedText(), "12,34");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    box().setSelection(0, 2);
+    QApplication::clipboard()->setText(QStringLiteral("old"));
+    QMenu* menu = openWith(Qt::Key_Menu, Qt::NoModifier);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(activeEntry(*menu), "Copy");
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(activeEntry(*menu), "Select All");
+    QTest::keyClick(window, Qt::Key_Up);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(QApplication::clipboard()->text(), "12");
+    EXPECT_EQ(focusName(), "Text2");
+    EXPECT_EQ(display(), "12,34");
+}
+
+// The keys keep to the mouse, Tab and Space: neither key opens a menu from them.
+TEST_F(FormDisplayTest, MenuKeysOpenNothingFromAKey) {
+    control("Command1_5").setFocus();
+    ASSERT_EQ(focusName(), "Command1_5");
+    QTest::keyClick(form_->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Menu);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(focusName(), "Command1_5");
+    EXPECT_EQ(display(), "12,34");
+}
+
 // Where the display's text leaves ink, in device pixels of the display: the first and last
 // column with a dark pixel inside the sunken edge.
 struct Ink {

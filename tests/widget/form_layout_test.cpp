@@ -240,6 +240,7 @@ TEST_F(FormLanguageTest, PolishNamesEveryControlByWhatItDoes) {
         {"Command3_4", "Dodawanie"},
         {"Command9", "Równa się"},
         {"Text1", "Wyświetlacz"},
+        {"Text2", "Wyświetlacz"},
         {"zam", "Zamknij"},
         {"Image1", "Logo"},
     };
@@ -252,6 +253,43 @@ TEST_F(FormLanguageTest, PolishNamesEveryControlByWhatItDoes) {
     }
     EXPECT_EQ(control<QAbstractButton>("Command7").text(), "C");
     EXPECT_EQ(control<QAbstractButton>("Command3_1").text(), "/");
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form_.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->text(QAccessible::Name), "sevrondale-quilnorth");
+    EXPECT_EQ(frame->text(QAccessible::Description), "Kalkulator");
+}
+
+// The focus sink, where the focus rests between keys, is named as the display is and carries its
+// number as its text, so that a screen reader says where the user is even when it is empty; the
+// frame is named by its title and says what the program is.
+TEST_F(FormLayoutTest, FocusSinkIsTheDisplayToAScreenReader) {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form_.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "sevrondale-quilnorth");
+    EXPECT_EQ(frame->text(QAccessible::Description), "Calculator");
+    QAccessibleInterface* sink = QAccessible::queryAccessibleInterface(&control("Text2"));
+    ASSERT_NE(sink, nullptr);
+    ASSERT_NE(sink->textInterface(), nullptr);
+    const struct {
+        std::vector<const char*> keys;
+        const char* shown;
+    } steps[] = {{{"Command1_1", "Command1_2"}, "12"},
+                 {{"Command8", "Command1_5"}, "12,5"},
+                 {{"Command7"}, ""}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shown);
+        for (const char* key : step.keys) {
+            click(key);
+        }
+        EXPECT_EQ(focusName(), "Text2");
+        EXPECT_EQ(sink->role(), QAccessible::EditableText);
+        EXPECT_TRUE(sink->state().readOnly);
+        EXPECT_EQ(sink->text(QAccessible::Name), "Display");
+        EXPECT_EQ(sink->textInterface()->text(0, sink->textInterface()->characterCount()),
+                  QString::fromUtf8(step.shown));
+        EXPECT_EQ(display(), QString::fromUtf8(step.shown));
+    }
 }
 
 }  // namespace

@@ -82,10 +82,10 @@ TEST(ProgramTranslationsTest, EveryCatalogueCoversEveryTextOfTheSources) {
         ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
         QProcess lupdate;
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
-        lupdate.start(QStringLiteral(QUIL_LUPDATE),
-                      {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                       QStringLiteral("none"), QStringLiteral(QUIL_SOURCE_DIR "/app"),
-                       QStringLiteral(QUIL_SOURCE_DIR "/window"), QStringLiteral("-ts"), copy});
+        // The arguments of the build's quil_translations_lupdate, "|" between them.
+        QStringList arguments = QStringLiteral(QUIL_LUPDATE_ARGUMENTS).split(QLatin1Char('|'));
+        arguments << QStringLiteral("-ts") << copy;
+        lupdate.start(QStringLiteral(QUIL_LUPDATE), arguments);
         ASSERT_TRUE(lupdate.waitForFinished(60000));
         ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
         QFile before(source);
