@@ -18,8 +18,8 @@
 #include "position/position_file.h"
 #include "program_language.h"
 #include "runtime/binary_file.h"
-#include "window/wording.h"
 #include "tests/support/printed_row.h"
+#include "window/wording.h"
 
 namespace quil::window::test {
 namespace {
