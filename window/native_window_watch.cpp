@@ -3,7 +3,6 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
-#include <memory>
 
 #include "window/x11_connection.h"
 
@@ -45,14 +44,7 @@ std::optional<QPoint> NativeWindowWatch::placeWhenMapped() const {
     if (connection == nullptr) {
         return std::nullopt;
     }
-    const auto window = static_cast<xcb_window_t>(window_);
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeDeleter> attributes(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window),
-                                        nullptr));
-    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
-        return std::nullopt;
-    }
-    return placeOnScreen(connection, window);
+    return placeWhenViewable(connection, static_cast<xcb_window_t>(window_));
 }
 
 }  // namespace quil::window
