@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "window/server_time_probe.h"
 #include "window/startup_notification.h"
@@ -36,9 +37,22 @@ void sendToRoot(xcb_connection_t* connection, xcb_window_t root,
     xcb_send_event(connection, 0, root, eventMask, reinterpret_cast<const char*>(&event));
 }
 
+// The atoms of the messages below, asked for together.
+struct FrontAtoms {
+    xcb_atom_t activeWindow;
+    xcb_atom_t startupBegin;
+    xcb_atom_t startupMore;
+};
+
+FrontAtoms frontAtoms(xcb_connection_t* connection) {
+    const std::vector<xcb_atom_t> found =
+        atoms(connection, {"_NET_ACTIVE_WINDOW", "_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO"});
+    return {found[0], found[1], found[2]};
+}
+
 void requestActivation(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
-                       xcb_timestamp_t time) {
-    auto event = clientMessage(window, atom(connection, "_NET_ACTIVE_WINDOW"), 32);
+                       xcb_timestamp_t time, const FrontAtoms& names) {
+    auto event = clientMessage(window, names.activeWindow, 32);
     event.data.data32[0] = kFromApplication;
     event.data.data32[1] = time;
     event.data.data32[2] = XCB_WINDOW_NONE;
@@ -47,9 +61,9 @@ void requestActivation(xcb_connection_t* connection, xcb_window_t root, xcb_wind
 }
 
 void endLaunchFeedback(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
-                       std::string_view startupId) {
-    xcb_atom_t type = atom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t continued = atom(connection, "_NET_STARTUP_INFO");
+                       std::string_view startupId, const FrontAtoms& names) {
+    xcb_atom_t type = names.startupBegin;
+    const xcb_atom_t continued = names.startupMore;
     for (const auto& piece : clientMessagePieces(startupRemoveMessage(startupId))) {
         auto event = clientMessage(window, type, 8);
         std::copy(piece.begin(), piece.end(), event.data.data8);
@@ -69,9 +83,10 @@ void activateOnX11(const QWindow& window, xcb_timestamp_t time, const std::strin
     if (root == XCB_WINDOW_NONE) {
         return;
     }
-    requestActivation(connection, root, id, time);
+    const FrontAtoms names = frontAtoms(connection);
+    requestActivation(connection, root, id, time, names);
     if (!startupId.empty()) {
-        endLaunchFeedback(connection, root, id, startupId);
+        endLaunchFeedback(connection, root, id, startupId, names);
     }
     xcb_flush(connection);
 }

@@ -234,15 +234,21 @@ void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(kFrameFace));
     drawBevel(painter, rect(), kDialogFrame);
+    // Queued, the request goes out once the picture painted now has been put on the screen: the
+    // first frame does not wait for it.
+    if (std::exchange(activateWhenPainted_, false)) {
+        QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);
+    }
 }
 
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Qt's own show comes before the native window is mapped, the one moment when its state
-    // may be set directly; window managers that leave such a window unfocused get asked.
+    // may be set directly; window managers that leave such a window unfocused get asked, after
+    // its first paint.
     if (!event->spontaneous() && windowHandle() != nullptr) {
         keepOffTaskbar(*windowHandle());
-        QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);
+        activateWhenPainted_ = true;
     }
     focusStep();
 }

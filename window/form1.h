@@ -91,8 +91,9 @@ class Form1 : public QWidget, private engine::MessageSink {
     bool placesItself_ = true;  // false: the compositor moves the window
     float lastLeft_ = 0;        // the window's place at its last move, twips
     float lastTop_ = 0;
-    bool placeUnsaved_ = false;  // the window has moved since the last save
-    bool placeKnown_ = true;     // false: the window manager has not yet told where it is
+    bool placeUnsaved_ = false;         // the window has moved since the last save
+    bool placeKnown_ = true;            // false: the window manager has not yet told where it is
+    bool activateWhenPainted_ = false;  // shown: the focus is asked for once the frame stands
     NativeWindowWatch* nativeWatch_ = nullptr;  // X11 only
     QPointer<QMessageBox> openMessage_;
 };

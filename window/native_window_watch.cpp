@@ -3,9 +3,6 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
-#include <cstdint>
-#include <memory>
-#include <optional>
 
 #include "window/x11_connection.h"
 
@@ -53,31 +50,12 @@ bool NativeWindowWatch::nativeEventFilter(const QByteArray& eventType, void* mes
     return false;
 }
 
-namespace {
-
-// The window's map state, nothing when the X server cannot say.
-std::optional<std::uint8_t> mapState(xcb_connection_t* connection, xcb_window_t window) {
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeDeleter> attributes(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window),
-                                        nullptr));
-    if (!attributes) {
-        return std::nullopt;
-    }
-    return attributes->map_state;
-}
-
-}  // namespace
-
 std::optional<QPoint> NativeWindowWatch::placeWhenMapped() const {
     xcb_connection_t* connection = x11Connection();
     if (connection == nullptr) {
         return std::nullopt;
     }
-    const auto window = static_cast<xcb_window_t>(window_);
-    if (mapState(connection, window) != XCB_MAP_STATE_VIEWABLE) {
-        return std::nullopt;
-    }
-    return placeOnScreen(connection, window);
+    return placeWhenViewable(connection, static_cast<xcb_window_t>(window_));
 }
 
 bool NativeWindowWatch::unmappedSinceShown() const {

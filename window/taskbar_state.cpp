@@ -32,10 +32,11 @@ void keepOffTaskbar(QWindow& window) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t wmState = atom(connection, "_NET_WM_STATE");
+    const std::vector<xcb_atom_t> names = atoms(
+        connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    const xcb_atom_t wmState = names[0];
     std::vector<xcb_atom_t> states = atomList(connection, id, wmState);
-    for (const xcb_atom_t wanted : {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                    atom(connection, "_NET_WM_STATE_SKIP_PAGER")}) {
+    for (const xcb_atom_t wanted : {names[1], names[2]}) {
         if (std::find(states.begin(), states.end(), wanted) == states.end()) {
             states.push_back(wanted);
         }

@@ -4,8 +4,10 @@
 
 #include <QPoint>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace quil::window {
 
@@ -22,7 +24,16 @@ xcb_connection_t* x11Connection();
 // place that the window manager chose only when the manager reports it.
 std::optional<QPoint> placeOnScreen(xcb_connection_t* connection, xcb_window_t window);
 
+// The same, but nothing while the window is not viewable (not mapped, or gone). Its state and
+// its geometry are asked for together.
+std::optional<QPoint> placeWhenViewable(xcb_connection_t* connection, xcb_window_t window);
+
 // The atom of the name, XCB_ATOM_NONE when the server gives none.
 xcb_atom_t atom(xcb_connection_t* connection, std::string_view name);
+
+// The atoms of the names in their order, XCB_ATOM_NONE for any the server gives none. All are
+// asked for before any answer is awaited: one round trip to the server, not one per name.
+std::vector<xcb_atom_t> atoms(xcb_connection_t* connection,
+                              std::initializer_list<std::string_view> names);
 
 }  // namespace quil::window

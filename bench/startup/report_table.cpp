@@ -108,15 +108,17 @@ std::string formatFixed(double value) {
 }
 
 std::string reportTable(const std::vector<CandidateResult>& results, std::string_view ours,
-                        std::string_view baseline) {
+                        const std::vector<std::string_view>& baselines) {
     std::string table = header();
     for (const CandidateResult& result : results) {
         table += resultRow(result);
     }
     const CandidateResult* top = withSamples(results, ours);
-    const CandidateResult* bottom = withSamples(results, baseline);
-    if (top != nullptr && bottom != nullptr) {
-        table += ratioRow(*top, *bottom);
+    for (const std::string_view baseline : baselines) {
+        const CandidateResult* bottom = withSamples(results, baseline);
+        if (top != nullptr && bottom != nullptr) {
+            table += ratioRow(*top, *bottom);
+        }
     }
     return table;
 }

@@ -30,8 +30,9 @@ std::optional<double> median(std::vector<double> values);
 std::string formatFixed(double value);
 
 // One Markdown table of the medians, one row per candidate in the given order, then a row with
-// the ratios of the candidate named `ours` to the one named `baseline` when both have samples.
+// the ratios of the candidate named `ours` to each one named in `baselines`, in their order, for
+// every baseline that has samples when ours has any.
 std::string reportTable(const std::vector<CandidateResult>& results, std::string_view ours,
-                        std::string_view baseline);
+                        const std::vector<std::string_view>& baselines);
 
 }  // namespace quil::bench

@@ -118,7 +118,7 @@ int run(const BenchOptions& options) {
               << " ms without any; CPU and memory once idle. xcalc in LANG=C, the Qt programs in "
                  "C.UTF-8. Load average "
               << loadBefore << " before, " << loadAverage() << " after.\n\n"
-              << quil::bench::reportTable(results, kOurs, kBare);
+              << quil::bench::reportTable(results, kOurs, {kBare, kBareSizes});
     return 0;
 }
 

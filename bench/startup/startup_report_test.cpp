@@ -108,7 +108,7 @@ CandidateResult result(const char* name, int attempts, std::vector<Sample> sampl
     return {name, attempts, std::move(samples)};
 }
 
-TEST(ReportTable, MediansPerCandidateAndTheRatioOfOursToTheBaseline) {
+TEST(ReportTable, MediansPerCandidateAndTheRatiosOfOursToEachBaseline) {
     const std::vector<CandidateResult> results{
         result("base", 3,
                {{10, 40, 50, 30, 30, 10, 4},
@@ -116,12 +116,15 @@ TEST(ReportTable, MediansPerCandidateAndTheRatioOfOursToTheBaseline) {
                 {11, 42, 49, 29, 30, 11, 4}}),
         result("ours", 3,
                {{20, 50, 60, 45, 33, 22, 5}, {0, 0, 0, 0, 0, 0, 0}, {22, 60, 65, 50, 36, 22, 6}}),
+        result("wide", 1, {{40, 100, 120, 90, 66, 44, 10}}),
     };
-    EXPECT_EQ(reportTable(results, "ours", "base"),
+    EXPECT_EQ(reportTable(results, "ours", {"base", "wide", "absent"}),
               std::string(kHeader) +
                   "| base | 3 | 11.00 | 42.00 | 49.00 | 30.00 | 30.00 | 11.00 | 4.00 |\n"
                   "| ours | 3 | 20.00 | 50.00 | 60.00 | 45.00 | 33.00 | 22.00 | 5.00 |\n"
-                  "| ours / base |  | 1.82x | 1.19x | 1.22x | 1.50x | 1.10x | 2.00x | 1.25x |\n");
+                  "| wide | 1 | 40.00 | 100.00 | 120.00 | 90.00 | 66.00 | 44.00 | 10.00 |\n"
+                  "| ours / base |  | 1.82x | 1.19x | 1.22x | 1.50x | 1.10x | 2.00x | 1.25x |\n"
+                  "| ours / wide |  | 0.50x | 0.50x | 0.50x | 0.50x | 0.50x | 0.50x | 0.50x |\n");
 }
 
 TEST(ReportTable, ACandidateWithoutWindowsShowsItAndGetsNoRatio) {
@@ -134,7 +137,7 @@ TEST(ReportTable, ACandidateWithoutWindowsShowsItAndGetsNoRatio) {
     for (int column = 0; column < 7; ++column) {
         oursRow += noWindow;
     }
-    EXPECT_EQ(reportTable(results, "ours", "base"),
+    EXPECT_EQ(reportTable(results, "ours", {"base"}),
               std::string(kHeader) +
                   "| base | 1 of 2 | 10.00 | 40.00 | 45.00 | 20.00 | 30.00 | 10.00 | 4.00 |\n" +
                   oursRow + "\n");
