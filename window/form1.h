@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "engine/calculator.h"
-#include "window/form_controls.h"
-#include "window/twips.h"
+#include "window/controls/form_controls.h"
+#include "window/face/twips.h"
 
 class QMessageBox;
 class QMouseEvent;
@@ -46,7 +46,7 @@ class Form1 : public QWidget, private engine::MessageSink {
 
     // Answers a second start of the program, passing on its startup id: the window comes out of
     // the iconified state, above whatever covers it, and asks for the focus (see comeToFront in
-    // window/come_to_front.h). Its place and the display stay as they are.
+    // window/desktop/come_to_front.h). Its place and the display stay as they are.
     void comeToFront(const QByteArray& startupId);
 
     // The drag anchor, which also carries the position on its way from and to the file.

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include "window/qt_translations.h"
+#include "translations/qt_translations.h"
 
-namespace quil::window::test {
+namespace quil::translations::test {
 namespace {
 
 QString translated(const char* context, const char* text) {
@@ -65,4 +65,4 @@ TEST(QtTranslationsTest, WithoutTranslationsQtKeepsItsOwnTexts) {
 }
 
 }  // namespace
-}  // namespace quil::window::test
+}  // namespace quil::translations::test
