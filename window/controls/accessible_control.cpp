@@ -6,7 +6,6 @@
 
 #include "window/controls/close_picture.h"
 #include "window/controls/logo.h"
-#include "window/form1.h"
 
 namespace quil::window {
 
@@ -58,9 +57,6 @@ QAccessibleInterface* accessibleControlFor(const QString&, QObject* object) {
     }
     if (auto* logo = qobject_cast<Logo*>(object)) {
         return new AccessibleControl(logo, QAccessible::Graphic, false);
-    }
-    if (auto* form = qobject_cast<Form1*>(object)) {
-        return new AccessibleControl(form, QAccessible::Window, false);
     }
     return nullptr;
 }
