@@ -25,9 +25,9 @@
 #include "runtime/state_directory.h"
 #include "runtime/system_reason.h"
 #include "translations/program_translations.h"
+#include "translations/qt_translations.h"
+#include "window/face/pictures.h"
 #include "window/form1.h"
-#include "window/pictures.h"
-#include "window/qt_translations.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ int main(int argc, char* argv[]) {
     quil::runtime::speakTheUsersLanguage();
     displayGuard.release();
     QApplication::setWindowIcon(quil::window::windowIcon());
-    quil::window::installQtTranslations(application, QLocale::system(),
-                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    quil::translations::installQtTranslations(application, QLocale::system(),
+                                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     quil::translations::installProgramTranslations(application, QLocale::system(),
                                                    quil::translations::catalogueFolder());
     quil::app::CloseSignals closeSignals;

@@ -6,7 +6,7 @@
 #include <QSvgGenerator>
 #include <cstdio>
 
-#include "window/pictures.h"
+#include "window/face/pictures.h"
 
 namespace {
 

@@ -5,6 +5,13 @@
 
 namespace quil::window {
 
+// Where the pointer took hold of the window, from the handle's top-left corner, in twips. It also
+// carries the window's place on its way from and to the position file.
+struct DragAnchor {
+    float x = 0;
+    float y = 0;
+};
+
 // One step of a drag: edge + pointer - anchor, all in twips, worked out in double and kept as a
 // float like the window's edges and the anchor.
 inline float draggedEdge(float edge, float pointer, float anchor) {

@@ -6,23 +6,21 @@
 // returns, Text1 shows the engine's display text and, if the engine says Focus::ToSink, the
 // focus moves to the sink Text2. What a key means is the engine's business alone.
 
-#include <QPoint>
 #include <QPointer>
 #include <QWidget>
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/calculator.h"
-#include "window/form_controls.h"
-#include "window/twips.h"
+#include "window/controls/form_controls.h"
+#include "window/drag.h"
+#include "window/face/twips.h"
+#include "window/place_keeper.h"
+#include "window/window_drag.h"
 
 class QMessageBox;
-class QMouseEvent;
 
 namespace quil::window {
-
-class NativeWindowWatch;
 
 class Form1 : public QWidget, private engine::MessageSink {
     Q_OBJECT
@@ -46,12 +44,12 @@ class Form1 : public QWidget, private engine::MessageSink {
 
     // Answers a second start of the program, passing on its startup id: the window comes out of
     // the iconified state, above whatever covers it, and asks for the focus (see comeToFront in
-    // window/come_to_front.h). Its place and the display stay as they are.
+    // window/desktop/come_to_front.h). Its place and the display stay as they are.
     void comeToFront(const QByteArray& startupId);
 
     // The drag anchor, which also carries the position on its way from and to the file.
-    float anchorX() const { return anchorX_; }
-    float anchorY() const { return anchorY_; }
+    float anchorX() const { return anchor_.x; }
+    float anchorY() const { return anchor_.y; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,7 +57,6 @@ class Form1 : public QWidget, private engine::MessageSink {
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void showMessage(const runtime::TranslatableText& text) override;
@@ -67,34 +64,14 @@ class Form1 : public QWidget, private engine::MessageSink {
     void runKey(const KeyLayout& key);
     engine::Focus perform(const KeyLayout& key);
     void focusStep();
-    void loadPosition();
-    void savePosition();
-    void watchNativeWindow();
-    void endWithoutWindow();
-    void writePosition(float left, float top);
-    // The client area, the logo and the title, which share one drag anchor.
-    std::array<QWidget*, 3> dragHandles() const;
-    QPointF handleOrigin(const QWidget& handle) const;
-    void pressHandle(const QWidget& handle, const QMouseEvent& event);
-    void dragHandle(const QWidget& handle, const QMouseEvent& event);
 
     Dpi dpi_;
     engine::Calculator calculator_;
-    float anchorX_ = 0;
-    float anchorY_ = 0;
-    std::string positionPath_;
-    std::string stateDirectory_;
+    DragAnchor anchor_;
     FormControls controls_;
-    float left_ = 0;  // the window's edges while it is dragged, twips
-    float top_ = 0;
-    QPoint placed_;             // where the window was put last while dragged, pixels
-    bool placesItself_ = true;  // false: the compositor moves the window
-    float lastLeft_ = 0;        // the window's place at its last move, twips
-    float lastTop_ = 0;
-    bool placeUnsaved_ = false;         // the window has moved since the last save
-    bool placeKnown_ = true;            // false: the window manager has not yet told where it is
+    PlaceKeeper place_;
+    WindowDrag drag_;
     bool activateWhenPainted_ = false;  // shown: the focus is asked for once the frame stands
-    NativeWindowWatch* nativeWatch_ = nullptr;  // X11 only
     QPointer<QMessageBox> openMessage_;
 };
 

@@ -16,10 +16,12 @@
 
 #include "engine/number_texts.h"
 #include "form_fixture.h"
-#include "window/qt_translations.h"
+#include "translations/qt_translations.h"
 
 namespace quil::window::test {
 namespace {
+
+using translations::installQtTranslations;
 
 constexpr QRgb kNavy = 0x000080;
 constexpr QRgb kWhite = 0xFFFFFF;

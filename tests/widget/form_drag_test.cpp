@@ -5,7 +5,7 @@
 
 #include "form_fixture.h"
 #include "position/position_file.h"
-#include "window/close_picture.h"
+#include "window/controls/close_picture.h"
 #include "window/drag.h"
 
 namespace quil::window::test {

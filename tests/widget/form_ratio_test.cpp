@@ -6,7 +6,7 @@
 #include <string>
 
 #include "form_fixture.h"
-#include "window/pictures.h"
+#include "window/face/pictures.h"
 
 namespace quil::window::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/pictures.h"
+#include "window/face/pictures.h"
 #include "tests/support/printed_row.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include "window/qt_translations.h"
+#include "translations/qt_translations.h"
 
-namespace quil::window::test {
+namespace quil::translations::test {
 namespace {
 
 QString translated(const char* context, const char* text) {
@@ -72,4 +72,4 @@ TEST(QtTranslationsTest, WithoutTranslationsQtKeepsItsOwnTexts) {
 }
 
 }  // namespace
-}  // namespace quil::window::test
+}  // namespace quil::translations::test

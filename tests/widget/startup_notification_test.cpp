@@ -1,4 +1,4 @@
-#include "window/startup_notification.h"
+#include "window/desktop/startup_notification.h"
 
 #include <gtest/gtest.h>
 

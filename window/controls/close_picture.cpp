@@ -1,0 +1,50 @@
+#include "window/controls/close_picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "window/face/device_pixels.h"
+#include "window/face/pictures.h"
+
+namespace quil::window {
+
+ClosePicture::ClosePicture(QWidget* parent)
+    : QWidget(parent),
+      normal_([](qreal ratio) { return closePicture(false, ratio); }),
+      sunken_([](qreal ratio) { return closePicture(true, ratio); }) {}
+
+void ClosePicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DevicePixels(painter).drawPicture(QPointF(0, 0),
+                                      (pressed_ ? sunken_ : normal_).at(devicePixelRatioF()));
+}
+
+void ClosePicture::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        setPressed(true);
+    }
+}
+
+void ClosePicture::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void ClosePicture::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        setPressed(false);
+        emit released();
+    }
+}
+
+void ClosePicture::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void ClosePicture::setPressed(bool pressed) {
+    pressed_ = pressed;
+    update();
+}
+
+}  // namespace quil::window

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include "window/face/ratio_picture.h"
+
+namespace quil::window {
+
+// The close picture: one widget that shows the raised picture, or the sunken one from a left
+// press on it until the left button is released. Every left release that reaches it emits
+// released(); Qt's implicit grab brings it the release after a press on it wherever the pointer
+// is then.
+class ClosePicture : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ClosePicture(QWidget* parent);
+
+    bool isPressed() const { return pressed_; }
+
+  signals:
+    void released();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void setPressed(bool pressed);
+
+    RatioPicture normal_;
+    RatioPicture sunken_;
+    bool pressed_ = false;
+};
+
+}  // namespace quil::window

@@ -1,0 +1,19 @@
+#include "window/controls/logo.h"
+
+#include <QPainter>
+
+#include "window/face/device_pixels.h"
+#include "window/face/pictures.h"
+
+namespace quil::window {
+
+Logo::Logo(QWidget* parent) : QWidget(parent), picture_(&logoPicture) {}
+
+void Logo::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const DevicePixels device(painter);
+    painter.drawPixmap(device.place(rect()), picture_.at(devicePixelRatioF()));
+}
+
+}  // namespace quil::window

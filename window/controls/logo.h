@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+#include "window/face/ratio_picture.h"
+
+namespace quil::window {
+
+// The logo in the corner of the form, stretched over the whole control and drawn for the ratio of
+// the screen it is on. It takes no focus and leaves the mouse to the form.
+class Logo : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit Logo(QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    RatioPicture picture_;
+};
+
+}  // namespace quil::window

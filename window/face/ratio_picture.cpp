@@ -1,0 +1,16 @@
+#include "window/face/ratio_picture.h"
+
+#include <utility>
+
+namespace quil::window {
+
+RatioPicture::RatioPicture(std::function<QPixmap(qreal)> draw) : draw_(std::move(draw)) {}
+
+const QPixmap& RatioPicture::at(qreal devicePixelRatio) {
+    if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatio) {
+        picture_ = draw_(devicePixelRatio);
+    }
+    return picture_;
+}
+
+}  // namespace quil::window

@@ -1,0 +1,115 @@
+#include "window/place_keeper.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "position/position_file.h"
+#include "window/controls/form_layout.h"
+#include "window/desktop/native_window_watch.h"
+#include "window/desktop/place_correction.h"
+#include "window/desktop/x11_connection.h"
+#include "window/wording.h"
+
+namespace quil::window {
+
+PlaceKeeper::PlaceKeeper(QWidget& window, Dpi dpi, std::string stateDirectory, DragAnchor& anchor)
+    : window_(window),
+      dpi_(dpi),
+      anchor_(anchor),
+      stateDirectory_(std::move(stateDirectory)),
+      placesItself_(placesItself(QGuiApplication::platformName())) {}
+
+// Where the compositor places the window, the program never learns where it is; the file
+// keeps the last place from a platform where the window places itself.
+void PlaceKeeper::loadPlace() {
+    if (placesItself_) {
+        moveToStoredPlace();
+        if (window_.testAttribute(Qt::WA_Moved)) {
+            PlaceCorrection::keepAskedPlace(window_, window_.pos());
+        }
+    }
+}
+
+void PlaceKeeper::moveToStoredPlace() {
+    positionPath_ = position::positionPath(stateDirectory_);
+    if (!position::loadPosition(positionPath_, anchor_.x, anchor_.y)) {
+        return;
+    }
+    std::vector<position::ScreenArea> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        screens.push_back({toTwips(area.x(), dpi_.x), toTwips(area.y(), dpi_.y),
+                           toTwips(area.width(), dpi_.x), toTwips(area.height(), dpi_.y)});
+    }
+    // The title strip reaches from the window's top edge, across the frame, down to the bottom of
+    // the title; 32 pixels of it give a grip.
+    const position::TitleStrip strip{toTwips(window_.frameGeometry().width(), dpi_.x),
+                                     kFrameTwips + kLabel1Place.top + kLabel1Place.height,
+                                     toTwips(32, dpi_.x)};
+    if (position::isReachable(anchor_.x, anchor_.y, strip, screens)) {
+        window_.move(toPixels(anchor_.x, dpi_.x), toPixels(anchor_.y, dpi_.y));
+    }
+}
+
+void PlaceKeeper::watchWindow() {
+    if (!placesItself_ || x11Connection() == nullptr) {
+        return;
+    }
+    placeKnown_ = false;
+    nativeWatch_ = new NativeWindowWatch(window_.winId(), &window_);
+    connect(nativeWatch_, &NativeWindowWatch::windowConfigured, this,
+            [this] { placeKnown_ = true; });
+    // Nothing of the window may be touched any more.
+    connect(nativeWatch_, &NativeWindowWatch::windowDestroyed, this, [this] {
+        saveLastPlace();
+        emit windowGone();
+    });
+}
+
+void PlaceKeeper::saveAtClose() {
+    if (!placesItself_) {
+        return;
+    }
+    std::optional<QPoint> corner = window_.frameGeometry().topLeft();
+    if (!placeKnown_) {
+        corner = nativeWatch_->placeWhenMapped();
+    }
+    if (!corner) {
+        return;  // the file keeps the place of the last start
+    }
+    anchor_.x = static_cast<float>(toTwips(corner->x(), dpi_.x));
+    anchor_.y = static_cast<float>(toTwips(corner->y(), dpi_.y));
+    writePosition(anchor_.x, anchor_.y);
+}
+
+void PlaceKeeper::saveLastPlace() {
+    if (placesItself_ && placeKnown_ && placeUnsaved_) {
+        writePosition(lastLeft_, lastTop_);
+    }
+}
+
+void PlaceKeeper::moved() {
+    const QRect frame = window_.frameGeometry();
+    lastLeft_ = static_cast<float>(toTwips(frame.x(), dpi_.x));
+    lastTop_ = static_cast<float>(toTwips(frame.y(), dpi_.y));
+    placeUnsaved_ = true;
+}
+
+bool PlaceKeeper::unmappedSinceShown() const {
+    return nativeWatch_ != nullptr && nativeWatch_->unmappedSinceShown();
+}
+
+void PlaceKeeper::writePosition(float left, float top) {
+    placeUnsaved_ = false;
+    if (const auto saved = position::savePosition(positionPath_, left, top); !saved) {
+        std::fputs(position::saveFailureLine(positionPath_, saved, inTheUsersLanguage).c_str(),
+                   stderr);
+    }
+}
+
+}  // namespace quil::window
