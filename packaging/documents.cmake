@@ -13,7 +13,7 @@ execute_process(
 set(QUIL_FONT_FILES "")
 set(QUIL_FONT_LICENCE "")
 if(QUIL_EMBED_FONTS)
-    set(QUIL_FONT_FILES [[Files: window/fonts/*
+    set(QUIL_FONT_FILES [[Files: window/face/fonts/*
 Copyright:
  Digitized data copyright (c) 2010 Google Corporation with Reserved Font Arimo, Tinos and Cousine.
  Copyright (c) 2012 Red Hat, Inc. with Reserved Font Name Liberation.
