@@ -98,7 +98,7 @@ void requestFrontOfRunning(const std::string& socketPath, std::string_view start
     using namespace std::chrono_literals;
     const auto giveUp = Clock::now() + kListenerWait;
     FrontOutcome outcome = first;
-    while (outcome.nobodyListens() && Clock::now() < giveUp) {
+    while (outcome.mayAnswerSoon() && Clock::now() < giveUp) {
         std::this_thread::sleep_for(25ms);
         outcome = requestFront(socketPath, startupId);
     }

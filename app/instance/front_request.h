@@ -17,8 +17,11 @@ inline constexpr std::chrono::milliseconds kFrontRequestTimeout{250};
 struct FrontOutcome {
     int error = 0;
     explicit operator bool() const { return error == 0; }
-    // Nobody listens at the socket: a calculator may still be on its way to it.
-    bool nobodyListens() const { return error == ENOENT || error == ECONNREFUSED; }
+    // Nobody listens at the socket yet, or its queue is full: a calculator may still be on its
+    // way to it, or busy starting while other starts queue up.
+    bool mayAnswerSoon() const {
+        return error == ENOENT || error == ECONNREFUSED || error == EAGAIN;
+    }
 };
 
 // Asks the calculator listening at the socket path to bring its window to the front, passing on
@@ -33,8 +36,8 @@ FrontOutcome requestFront(const std::string& socketPath, std::string_view startu
 inline constexpr std::chrono::milliseconds kListenerWait{2000};
 
 // For a start that found the lock taken, after a first request that went as `first`: asks again
-// while nobody listens, up to kListenerWait, and where the calculator was not reached after all,
-// says so in one line on stderr, with the reason.
+// while nobody listens or its queue is full, up to kListenerWait, and where the calculator was not
+// reached after all, says so in one line on stderr, with the reason.
 void requestFrontOfRunning(const std::string& socketPath, std::string_view startupId,
                            FrontOutcome first);
 
