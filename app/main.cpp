@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/close_signals.h"
@@ -41,6 +42,23 @@ void choosePlatform(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM",
                 QByteArray(platform->data(), static_cast<qsizetype>(platform->size())));
     }
+}
+
+// The window, its close signals, its save at exit and the listener for later starts, from the
+// first show to the end of the event loop; gives the loop's status.
+int runWindow(const std::string& frontSocket) {
+    quil::app::CloseSignals closeSignals;
+    quil::window::Form1 form(quil::runtime::decimalSeparatorFromEnvironment(),
+                             quil::runtime::stateDirectory());
+    QObject::connect(&closeSignals, &quil::app::CloseSignals::closeRequested, &form,
+                     &QWidget::close);
+    const quil::app::ExitSave exitSave(form);
+    form.start();
+    // Only the holder of the lock may listen, and so replace a socket left behind.
+    quil::app::FrontListener front(frontSocket);
+    QObject::connect(&front, &quil::app::FrontListener::frontRequested, &form,
+                     &quil::window::Form1::comeToFront);
+    return QApplication::exec();
 }
 
 }  // namespace
@@ -90,17 +108,14 @@ int main(int argc, char* argv[]) {
                                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     quil::translations::installProgramTranslations(application, QLocale::system(),
                                                    quil::translations::catalogueFolder());
-    quil::app::CloseSignals closeSignals;
-    quil::window::Form1 form(quil::runtime::decimalSeparatorFromEnvironment(),
-                             quil::runtime::stateDirectory());
-    QObject::connect(&closeSignals, &quil::app::CloseSignals::closeRequested, &form,
-                     &QWidget::close);
-    const quil::app::ExitSave exitSave(form);
-    form.start();
-    // Only the holder of the lock may listen, and so replace a socket left behind.
-    quil::app::FrontListener front(
+    const int status = runWindow(
         instance.check() == quil::app::InstanceCheck::First ? frontSocket : std::string());
-    QObject::connect(&front, &quil::app::FrontListener::frontRequested, &form,
-                     &quil::window::Form1::comeToFront);
-    return QApplication::exec();
+    // Qt 6.4's Wayland plugin now and then deadlocks while it stops its event threads as the
+    // application object goes, which would keep a closed calculator running, and holding the
+    // lock that sends every later start to it. Everything of the program's own is done here.
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

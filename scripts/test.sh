@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole suite: the normal build in build-test/ (run as root, the
 # suite runs again as user 65534, packaging and the further window managers aside), the same
-# suite under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, a bounded fuzzing
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ (the end-to-end
+# tests under openbox and sway only), a bounded fuzzing
 # run, a short benchmark run that only reports figures, and two packagings of the last commit
 # that must give the same bytes.
 set -euo pipefail
@@ -42,7 +43,10 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 echo "=== the same suite under the sanitizers ==="
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUIL_SANITIZE=ON -DQUIL_WITH_BENCHMARKS=OFF
+# The program's own code runs here under X11 (openbox) and under Wayland alone (sway); the
+# further window managers, each already run in the normal build, would only run it again.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUIL_SANITIZE=ON -DQUIL_WITH_BENCHMARKS=OFF \
+    -DQUIL_E2E_WINDOW_MANAGERS=''
 cmake --build build-asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

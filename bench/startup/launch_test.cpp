@@ -53,9 +53,11 @@ TEST(LaunchedProcess, GivesTheProgramOnlyTheEnvironmentItWasGiven) {
         {{"/bin/sh", "-c", "test -z \"$HOME\" && test \"$QUIL\" = 1 && : > \"$OUT\""},
          {"QUIL=1", "OUT=" + marker.string()},
          -1});
-    for (int i = 0; i < 200 && process.running(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (process.running() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(10ms);
     }
+    ASSERT_FALSE(process.running()) << "the shell was still running after 20 s";
     EXPECT_TRUE(std::filesystem::exists(marker));
 }
 

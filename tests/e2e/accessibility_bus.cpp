@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "tests/support/log_tail.h"
 #include "wait_until.h"
 
 namespace quil::e2e {
@@ -11,14 +12,18 @@ AccessibilityBus::AccessibilityBus(const XSession& x, const std::filesystem::pat
           SpawnRequest{{"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"},
                        x.environment(),
                        logPath.string()})) {
+    ToolResult call;
     const bool up = waitUntil([&] {
-        return x
-            .run({"gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
-                  "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"})
-            .succeeded();
+        call = x.run({"gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+                      "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"});
+        return !launcher_->running() || call.succeeded();
     });
-    if (!up) {
-        throw std::runtime_error("at-spi-bus-launcher did not come up");
+    if (!up || !launcher_->running()) {
+        throw std::runtime_error(
+            "waited for at-spi-bus-launcher to answer org.a11y.Bus.GetAddress on the session "
+            "bus; the last call ended with wait status " +
+            std::to_string(call.waitStatus) + ", the launcher is " + launcher_->state() +
+            "; the end of its log:\n" + support::lastLinesOf(logPath));
     }
 }
 

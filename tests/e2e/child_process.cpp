@@ -78,7 +78,7 @@ ChildProcess::~ChildProcess() {
     stop();
 }
 
-bool ChildProcess::reap() {
+bool ChildProcess::reap() const {
     if (status_) {
         return true;
     }
@@ -89,8 +89,12 @@ bool ChildProcess::reap() {
     return status_.has_value();
 }
 
-bool ChildProcess::running() {
+bool ChildProcess::running() const {
     return !reap();
+}
+
+std::string ChildProcess::state() const {
+    return describeExit(reap() ? status_ : std::nullopt);
 }
 
 std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout) {

@@ -27,7 +27,9 @@ class ChildProcess {
     ~ChildProcess();
 
     pid_t pid() const { return pid_; }
-    bool running();
+    bool running() const;
+    // "running", or how the process ended, as describeExit() puts it.
+    std::string state() const;
     // The raw wait status once the process has ended, nothing when it is still running after
     // the timeout.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
@@ -36,10 +38,10 @@ class ChildProcess {
     void stop(std::chrono::milliseconds grace = std::chrono::seconds(3));
 
   private:
-    bool reap();
+    bool reap() const;
 
     pid_t pid_ = -1;
-    std::optional<int> status_;
+    mutable std::optional<int> status_;  // filled in by reap(), which a check for life may call
 };
 
 // "exit 0", "signal 9" or "running", for readable expectations.

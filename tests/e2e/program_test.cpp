@@ -163,7 +163,11 @@ std::string ProgramTest::waitForWindow(const ChildProcess& program) {
         return !window.empty() && isManagedAndNormal(*x_, window);
     });
     if (!managed) {
-        ADD_FAILURE() << "no managed window of pid " << program.pid();
+        ADD_FAILURE() << "waited for a mapped window of pid " << program.pid() << " that "
+                      << x_->windowManager() << " manages as a normal window; "
+                      << (window.empty() ? "no visible window of the pid"
+                                         : "window " + window + " shows, not yet managed")
+                      << ", the program is " << program.state();
         return {};
     }
     return window;

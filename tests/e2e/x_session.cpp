@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <stdexcept>
 
+#include "tests/support/log_tail.h"
 #include "wait_until.h"
 
 namespace quil::e2e {
@@ -91,8 +93,8 @@ XSession::XSession(const std::filesystem::path& workDir)
     : workDir_(workDir),
       windowManagerRecipe_(chosenWindowManager(workDir)),
       xwayland_(xwaylandReportOf(windowManagerRecipe_, workDir)) {
-    // On a machine busy with other X servers, a fresh one now and then cannot be reached by the
-    // window manager at all; a second server on a new display does not share that fate.
+    // A second try starts every program afresh, the X server on a display of its own choosing;
+    // the first try's failure stays in the test's output.
     for (int attempt = 1;; ++attempt) {
         try {
             if (rootShowsTheScreen()) {
@@ -104,13 +106,15 @@ XSession::XSession(const std::filesystem::path& workDir)
                 startCompositor();
             }
             return;
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error& failure) {
             windowManager_.reset();
             sessionBus_.reset();
             server_.reset();
             if (attempt == 2) {
                 throw;
             }
+            std::cerr << "the session's first try failed, a second starts anew: " << failure.what()
+                      << '\n';
         }
     }
 }
@@ -138,10 +142,32 @@ void XSession::startServer() {
     std::string number;
     server_ = startReporting(
         [](const std::string& fd) -> std::vector<std::string> {
-            return {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+            // Without -noreset the server resets whenever its last client leaves, and a reset
+            // drops every connection still in its handshake: a probe that ends just as the
+            // window manager connects takes the window manager's connection down with it.
+            return {"Xvfb",        "-displayfd", fd,    "-screen", "0",
+                    "1024x768x24", "-nolisten",  "tcp", "-noreset"};
         },
         serverEnvironment(workDir_), (workDir_ / "xvfb.log").string(), number);
     display_ = ":" + number;
+    waitUntilServerAnswers();
+}
+
+void XSession::waitUntilServerAnswers() {
+    ToolResult probe;
+    const bool answers = waitUntil(
+        [&] {
+            return !server_->running() ||
+                   (probe = run({"xprop", "-root", "-len", "0", "_NET_SUPPORTED"})).succeeded();
+        },
+        3 * kPatience);
+    if (!answers || !server_->running()) {
+        throw std::runtime_error("waited for Xvfb on " + display_ +
+                                 " to answer xprop -root; Xvfb is " + server_->state() +
+                                 ", the last xprop ended with wait status " +
+                                 std::to_string(probe.waitStatus) + "; the end of xvfb.log:\n" +
+                                 support::lastLinesOf(workDir_ / "xvfb.log"));
+    }
 }
 
 void XSession::startSessionBus() {
@@ -173,14 +199,18 @@ void XSession::startCompositor() {
 
 void XSession::readXwaylandReport() {
     const std::filesystem::path& report = xwayland_->file;
-    waitUntil([&] { return !windowManager_->running() || std::filesystem::exists(report); },
-              3 * kPatience);
+    const bool reported =
+        waitUntil([&] { return !windowManager_->running() || std::filesystem::exists(report); },
+                  3 * kPatience);
     std::ifstream lines(report);
     std::string waylandName;
     if (!std::getline(lines, display_) || !std::getline(lines, xAuthority_) ||
         !std::getline(lines, waylandName) || display_.empty() || waylandName.empty()) {
-        throw std::runtime_error(windowManagerRecipe_.name +
-                                 " did not start Xwayland: " + logOf(windowManagerRecipe_.name));
+        throw std::runtime_error("waited for " + windowManagerRecipe_.name +
+                                 "'s session command to report Xwayland in " + report.string() +
+                                 "; " + (reported ? "the report is incomplete" : "none came") +
+                                 ", " + windowManagerRecipe_.name + " is " +
+                                 windowManager_->state() + "; " + lastLog());
     }
     waylandDisplay_ = (xwayland_->runtimeDir / waylandName).string();
 }
@@ -193,18 +223,27 @@ void XSession::startWindowManager() {
 }
 
 void XSession::waitUntilManaged() {
-    // A loaded machine (a parallel sanitizer run) can take a while to bring it up.
+    ToolResult probe;
     const bool managing = waitUntil(
-        [this] {
+        [&] {
+            probe = run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
             return !windowManager_->running() ||
-                   run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).output.find("window id") !=
-                       std::string::npos;
+                   probe.output.find("window id") != std::string::npos;
         },
         3 * kPatience);
     if (!managing || !windowManager_->running()) {
-        throw std::runtime_error(windowManagerRecipe_.name + " did not take over the display " +
-                                 display_ + ": " + logOf(windowManagerRecipe_.name));
+        throw std::runtime_error(
+            "waited for " + windowManagerRecipe_.name +
+            " to set _NET_SUPPORTING_WM_CHECK on the root window of " + display_ +
+            "; xprop saw \"" + probe.output.substr(0, probe.output.find('\n')) +
+            "\" (wait status " + std::to_string(probe.waitStatus) + "), " +
+            windowManagerRecipe_.name + " is " + windowManager_->state() + "; " + lastLog());
     }
+}
+
+std::string XSession::lastLog() const {
+    const std::string name = windowManagerRecipe_.name;
+    return "the end of " + name + ".log:\n" + support::lastLinesOf(workDir_ / (name + ".log"));
 }
 
 std::string XSession::logOf(const std::string& program) const {

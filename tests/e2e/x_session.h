@@ -45,11 +45,14 @@ class XSession {
 
   private:
     void startServer();
+    void waitUntilServerAnswers();
     void startSessionBus();
     void startCompositor();
     void readXwaylandReport();
     void startWindowManager();
     void waitUntilManaged();
+    // The last lines of the window manager's log, introduced, for failure messages.
+    std::string lastLog() const;
     std::string logOf(const std::string& program) const;
 
     std::filesystem::path workDir_;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <regex>
 #include <stdexcept>
 #include <string_view>
 
@@ -64,6 +65,9 @@ void SwayProgramTest::TearDown() {
         (*it)->stop();
     }
     if (HasFailure()) {
+        if (session_) {
+            std::cerr << "--- end of the output of sway ---\n" << session_->compositorLog() << '\n';
+        }
         for (const auto& program : programs_) {
             // The Wayland requests make long logs; their end tells what went wrong.
             const std::string output = outputOf(*program);
@@ -170,8 +174,23 @@ bool SwayProgramTest::waitForFace(const ChildProcess& program) const {
     });
 }
 
+std::size_t SwayProgramTest::pointerArrivals(const ChildProcess& program) const {
+    static const std::regex arrival(R"(\] wl_pointer@\d+\.(enter|motion)\()");
+    const std::string output = outputOf(program);
+    return static_cast<std::size_t>(
+        std::distance(std::sregex_iterator(output.begin(), output.end(), arrival), {}));
+}
+
 void SwayProgramTest::clickOn(const ChildProcess& program, Point onFace) {
-    pointer_->clickAt(onScreen(program, onFace));
+    const Point spot = onScreen(program, onFace);
+    const std::size_t before = pointerArrivals(program);
+    pointer_->moveTo(spot);
+    // The button goes once the program has seen the pointer arrive over its window.
+    EXPECT_TRUE(waitUntil([&] { return pointerArrivals(program) > before; }))
+        << "the program saw no wl_pointer enter or motion after the pointer moved to (" << spot.x
+        << ", " << spot.y << ")";
+    pointer_->press(1);
+    pointer_->release(1);
     pointer_->moveTo(kAside);
 }
 

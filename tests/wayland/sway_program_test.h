@@ -54,6 +54,8 @@ class SwayProgramTest : public testing::Test {
 
   private:
     std::size_t startNumber(const ChildProcess& program) const;
+    // How many pointer enter and motion events the start has received so far.
+    std::size_t pointerArrivals(const ChildProcess& program) const;
     std::vector<std::string> programEnvironment() const;
 
     std::unique_ptr<support::TempTree> temp_;

@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "tests/e2e/wait_until.h"
+#include "tests/support/log_tail.h"
 
 namespace quil::wayland {
 
@@ -19,10 +19,13 @@ namespace {
 
 constexpr uid_t kUnprivileged = 65534;
 
-// No pointer of its own until wayvnc adds one; focus stays where a click puts it.
+// No pointer of its own until wayvnc adds one; focus stays where a click puts it. Once up, sway
+// reports the names of its sockets, from the environment it gives its commands, in the file
+// that QUIL_SWAY_REPORT names.
 constexpr const char* kSwayConfig = R"(xwayland disable
 output HEADLESS-1 resolution 1024x768 position 0 0
 focus_follows_mouse no
+exec printf '%s\n' "$WAYLAND_DISPLAY" "$SWAYSOCK" > "$QUIL_SWAY_REPORT.new" && mv "$QUIL_SWAY_REPORT.new" "$QUIL_SWAY_REPORT"
 )";
 
 bool asRoot() {
@@ -32,22 +35,6 @@ bool asRoot() {
 std::string pathVariable() {
     const char* path = std::getenv("PATH");
     return std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin");
-}
-
-// The socket in the directory whose name starts with the prefix, "" while there is none.
-std::string socketIn(const std::filesystem::path& dir, const std::string& prefix) {
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && entry.is_socket()) {
-            return entry.path().string();
-        }
-    }
-    return {};
-}
-
-std::string contentsOf(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -73,6 +60,10 @@ ToolResult SwaySession::run(const std::vector<std::string>& argv) const {
     return support::runTool(argv, environment());
 }
 
+std::string SwaySession::compositorLog() const {
+    return support::lastLinesOf(workDir_ / "sway.log");
+}
+
 std::vector<std::string> SwaySession::asSessionUser(std::vector<std::string> argv) const {
     if (asRoot()) {
         const std::string id = std::to_string(kUnprivileged);
@@ -95,19 +86,33 @@ std::vector<std::string> SwaySession::compositorEnvironment() const {
 
 void SwaySession::startSway() {
     const std::filesystem::path log = workDir_ / "sway.log";
+    const std::filesystem::path report = runtimeDir_ / "sockets";
+    std::vector<std::string> environment = compositorEnvironment();
+    // The IPC socket is one the test names; sway takes it from SWAYSOCK when nothing is there.
+    environment.insert(environment.end(), {"SWAYSOCK=" + (runtimeDir_ / "sway-ipc.sock").string(),
+                                           "QUIL_SWAY_REPORT=" + report.string()});
     sway_ = std::make_unique<ChildProcess>(
         SpawnRequest{asSessionUser({"sway", "-c", (workDir_ / "sway-config").string()}),
-                     compositorEnvironment(), log.string()});
-    const bool up = waitUntil(
-        [&] {
-            waylandDisplay_ = socketIn(runtimeDir_, "wayland-");
-            swaySocket_ = socketIn(runtimeDir_, "sway-ipc.");
-            return !sway_->running() || (!waylandDisplay_.empty() && !swaySocket_.empty() &&
-                                         run({"swaymsg", "-t", "get_version"}).succeeded());
-        },
-        3 * kPatience);
-    if (!up || !sway_->running()) {
-        throw std::runtime_error("sway did not come up: " + contentsOf(log));
+                     environment, log.string()});
+    const bool reported = waitUntil(
+        [&] { return !sway_->running() || std::filesystem::exists(report); }, 3 * kPatience);
+    std::ifstream lines(report);
+    std::string waylandName;
+    if (!reported || !sway_->running() || !std::getline(lines, waylandName) ||
+        !std::getline(lines, swaySocket_) || waylandName.empty() || swaySocket_.empty()) {
+        throw std::runtime_error("waited for sway to report its sockets in " + report.string() +
+                                 "; " + (reported ? "the report is incomplete" : "none came") +
+                                 ", sway is " + sway_->state() + "; the end of sway.log:\n" +
+                                 support::lastLinesOf(log));
+    }
+    waylandDisplay_ =
+        waylandName.starts_with('/') ? waylandName : (runtimeDir_ / waylandName).string();
+    const ToolResult version = run({"swaymsg", "-t", "get_version"});
+    if (!version.succeeded()) {
+        throw std::runtime_error("sway reported " + swaySocket_ +
+                                 " but swaymsg -t get_version there ended with wait status " +
+                                 std::to_string(version.waitStatus) + "; the end of sway.log:\n" +
+                                 support::lastLinesOf(log));
     }
 }
 
@@ -121,7 +126,9 @@ void SwaySession::startVnc() {
         return !vnc_->running() || std::filesystem::exists(std::filesystem::path(vncSocket()));
     });
     if (!up || !vnc_->running()) {
-        throw std::runtime_error("wayvnc did not come up: " + contentsOf(log));
+        throw std::runtime_error("waited for wayvnc to make " + vncSocket() + "; " +
+                                 (up ? "" : "none came, ") + "wayvnc is " + vnc_->state() +
+                                 "; the end of wayvnc.log:\n" + support::lastLinesOf(log));
     }
 }
 

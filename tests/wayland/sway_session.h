@@ -32,6 +32,8 @@ class SwaySession {
     // PATH, WAYLAND_DISPLAY, SWAYSOCK and a C locale, for Wayland clients and swaymsg.
     std::vector<std::string> environment() const;
     ToolResult run(const std::vector<std::string>& argv) const;
+    // The last lines sway wrote on stdout and stderr.
+    std::string compositorLog() const;
 
   private:
     void startSway();
