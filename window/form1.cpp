@@ -22,7 +22,6 @@
 #include "window/controls/text_box.h"
 #include "window/desktop/come_to_front.h"
 #include "window/desktop/native_window_watch.h"
-#include "window/desktop/taskbar_state.h"
 #include "window/desktop/x11_connection.h"
 #include "window/face/bevel.h"
 #include "window/face/pictures.h"
@@ -183,7 +182,7 @@ void Form1::showEvent(QShowEvent* event) {
     // may be set directly; window managers that leave such a window unfocused get asked, after
     // its first paint.
     if (!event->spontaneous() && windowHandle() != nullptr) {
-        keepOffTaskbar(*windowHandle());
+        taskbar_.keepOff(*windowHandle());
         activateWhenPainted_ = true;
     }
     focusStep();

@@ -13,6 +13,7 @@
 
 #include "engine/calculator.h"
 #include "window/controls/form_controls.h"
+#include "window/desktop/taskbar_state.h"
 #include "window/drag.h"
 #include "window/face/twips.h"
 #include "window/place_keeper.h"
@@ -65,6 +66,8 @@ class Form1 : public QWidget, private engine::MessageSink {
     engine::Focus perform(const KeyLayout& key);
     void focusStep();
 
+    TaskbarState
+        taskbar_;  // first: its questions to the X server go out before the window is built
     Dpi dpi_;
     engine::Calculator calculator_;
     DragAnchor anchor_;

@@ -3,7 +3,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <memory>
-#include <vector>
+#include <utility>
 
 #include "window/desktop/x11_connection.h"
 
@@ -26,16 +26,42 @@ std::vector<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t wind
 
 }  // namespace
 
-void keepOffTaskbar(QWindow& window) {
+TaskbarState::TaskbarState() {
+    if (xcb_connection_t* connection = x11Connection()) {
+        asked_ = askAtoms(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                                       "_NET_WM_STATE_SKIP_PAGER"});
+        xcb_flush(connection);
+    }
+}
+
+TaskbarState::~TaskbarState() {
+    if (xcb_connection_t* connection = asked_.empty() ? nullptr : x11Connection()) {
+        for (const xcb_intern_atom_cookie_t cookie : asked_) {
+            xcb_discard_reply(connection, cookie.sequence);
+        }
+    }
+}
+
+const std::vector<xcb_atom_t>& TaskbarState::names(xcb_connection_t* connection) {
+    if (!asked_.empty()) {
+        names_ = answeredAtoms(connection, asked_);
+        asked_.clear();
+    }
+    return names_;
+}
+
+void TaskbarState::keepOff(QWindow& window) {
     xcb_connection_t* connection = x11Connection();
-    if (connection == nullptr) {
+    if (connection == nullptr || (asked_.empty() && names_.empty())) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const std::vector<xcb_atom_t> names = atoms(
-        connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    const std::vector<xcb_atom_t>& names = this->names(connection);
     const xcb_atom_t wmState = names[0];
-    std::vector<xcb_atom_t> states = atomList(connection, id, wmState);
+    std::vector<xcb_atom_t> states;
+    if (std::exchange(shownBefore_, true)) {
+        states = atomList(connection, id, wmState);
+    }
     for (const xcb_atom_t wanted : {names[1], names[2]}) {
         if (std::find(states.begin(), states.end(), wanted) == states.end()) {
             states.push_back(wanted);

@@ -56,12 +56,22 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
 
 std::vector<xcb_atom_t> atoms(xcb_connection_t* connection,
                               std::initializer_list<std::string_view> names) {
+    return answeredAtoms(connection, askAtoms(connection, names));
+}
+
+std::vector<xcb_intern_atom_cookie_t> askAtoms(xcb_connection_t* connection,
+                                               std::initializer_list<std::string_view> names) {
     std::vector<xcb_intern_atom_cookie_t> asked;
     asked.reserve(names.size());
     for (const std::string_view name : names) {
         asked.push_back(
             xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()));
     }
+    return asked;
+}
+
+std::vector<xcb_atom_t> answeredAtoms(xcb_connection_t* connection,
+                                      const std::vector<xcb_intern_atom_cookie_t>& asked) {
     std::vector<xcb_atom_t> found;
     found.reserve(asked.size());
     for (const xcb_intern_atom_cookie_t cookie : asked) {

@@ -36,4 +36,11 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name);
 std::vector<xcb_atom_t> atoms(xcb_connection_t* connection,
                               std::initializer_list<std::string_view> names);
 
+// The same in two steps, for atoms needed later: askAtoms sends the requests and returns at
+// once; answeredAtoms waits for the answers, which by then have usually arrived.
+std::vector<xcb_intern_atom_cookie_t> askAtoms(xcb_connection_t* connection,
+                                               std::initializer_list<std::string_view> names);
+std::vector<xcb_atom_t> answeredAtoms(xcb_connection_t* connection,
+                                      const std::vector<xcb_intern_atom_cookie_t>& asked);
+
 }  // namespace quil::window

@@ -121,6 +121,15 @@ void drawSeal(QPainter& painter, const Grid& grid) {
     }
 }
 
+// In the painter's own format, premultiplied, as a pixmap keeps it.
+QImage paintedIcon(int pixels) {
+    QImage image = blankImage(QSize(pixels, pixels));
+    QPainter painter(&image);
+    paintIcon(painter, pixels);
+    painter.end();
+    return image;
+}
+
 }  // namespace
 
 QImage logoImage(int pixels) {
@@ -142,17 +151,13 @@ void paintIcon(QPainter& painter, int pixels) {
 }
 
 QImage iconImage(int pixels) {
-    QImage image = blankImage(QSize(pixels, pixels));
-    QPainter painter(&image);
-    paintIcon(painter, pixels);
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return paintedIcon(pixels).convertToFormat(QImage::Format_ARGB32);
 }
 
 QIcon windowIcon() {
     QIcon icon;
     for (const int pixels : {16, 32, 48}) {
-        icon.addPixmap(QPixmap::fromImage(iconImage(pixels)));
+        icon.addPixmap(QPixmap::fromImage(paintedIcon(pixels)));
     }
     return icon;
 }
