@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
-#include <QTimer>
 #include <array>
 
 namespace quil::app {
@@ -60,8 +59,6 @@ CloseSignals::CloseSignals(QObject* parent) : QObject(parent) {
     writeFd_ = ends[1];
     notifier_ = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &CloseSignals::readSignal);
-    // A start that hangs before its event loop runs must still end at a signal.
-    QTimer::singleShot(0, this, &CloseSignals::listen);
 }
 
 CloseSignals::~CloseSignals() {
@@ -74,7 +71,9 @@ CloseSignals::~CloseSignals() {
 }
 
 void CloseSignals::listen() {
-    writeEnd_.store(writeFd_);
+    if (writeFd_ >= 0) {
+        writeEnd_.store(writeFd_);
+    }
 }
 
 void CloseSignals::readSignal() {

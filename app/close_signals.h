@@ -8,9 +8,9 @@ class QSocketNotifier;
 namespace quil::app {
 
 // Turns SIGTERM, SIGINT and SIGHUP into closeRequested() on the event loop, so that a logout or
-// a kill closes the window the same way as its close picture. Until the event loop runs (and
-// again once this object is gone), and for any signal after the first, a signal has its default
-// action: it ends the program at once, so that no start or loop that hangs can outlast it.
+// a kill closes the window the same way as its close picture. Until listen() (and again once
+// this object is gone), and for any signal after the first, a signal has its default action: it
+// ends the program at once, so that no start that hangs can outlast it.
 class CloseSignals : public QObject {
     Q_OBJECT
 
@@ -19,17 +19,20 @@ class CloseSignals : public QObject {
     // thing in main. Returns false when it could not be installed.
     static bool install();
 
-    // The signals come as closeRequested() from the first turn of the event loop on. When no
-    // pipe can be had, they keep ending the program at once.
+    // When no pipe can be had, the signals keep ending the program at once.
     explicit CloseSignals(QObject* parent = nullptr);
     ~CloseSignals() override;
+
+    // From here on the signals come as closeRequested() once the event loop runs; a signal that
+    // comes before is kept for it. Call it once nothing is left that could hang before the loop:
+    // right after the window is shown, before the socket lets a second start find this one.
+    void listen();
 
   signals:
     void closeRequested();
 
   private:
     static void handle(int signalNumber);
-    void listen();
     void readSignal();
 
     // The pipe's writing end while the event loop answers the signals, else -1. The handler

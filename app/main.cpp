@@ -54,6 +54,8 @@ int runWindow(const std::string& frontSocket) {
                      &QWidget::close);
     const quil::app::ExitSave exitSave(form);
     form.start();
+    // Before the socket: a second start that finds this calculator finds it answering signals.
+    closeSignals.listen();
     // Only the holder of the lock may listen, and so replace a socket left behind.
     quil::app::FrontListener front(frontSocket);
     QObject::connect(&front, &quil::app::FrontListener::frontRequested, &form,
