@@ -69,12 +69,25 @@ std::string resultRow(const CandidateResult& result) {
     return row(cells);
 }
 
+std::optional<double> pairedRatio(const CandidateResult& ours, const CandidateResult& baseline,
+                                  const Column& column) {
+    std::vector<double> ratios;
+    for (const Sample& top : ours.samples) {
+        const auto bottom =
+            std::find_if(baseline.samples.begin(), baseline.samples.end(),
+                         [&top](const Sample& sample) { return sample.round == top.round; });
+        if (bottom != baseline.samples.end() && (*bottom).*column.field > 0) {
+            ratios.push_back(top.*column.field / (*bottom).*column.field);
+        }
+    }
+    return median(std::move(ratios));
+}
+
 std::string ratioRow(const CandidateResult& ours, const CandidateResult& baseline) {
     std::vector<std::string> cells{ours.name + " / " + baseline.name, ""};
     for (const Column& column : kColumns) {
-        const double top = *columnMedian(ours, column);
-        const double bottom = *columnMedian(baseline, column);
-        cells.push_back(bottom > 0 ? formatFixed(top / bottom) + "x" : std::string("-"));
+        const std::optional<double> ratio = pairedRatio(ours, baseline, column);
+        cells.push_back(ratio ? formatFixed(*ratio) + "x" : std::string("-"));
     }
     return row(cells);
 }

@@ -16,6 +16,7 @@ struct Sample {
     double rssMiB = 0;
     double pssMiB = 0;
     double dirtyMiB = 0;
+    int round = 0;  // the interleaved round it was measured in
 };
 
 struct CandidateResult {
@@ -31,7 +32,9 @@ std::string formatFixed(double value);
 
 // One Markdown table of the medians, one row per candidate in the given order, then a row with
 // the ratios of the candidate named `ours` to each one named in `baselines`, in their order, for
-// every baseline that has samples when ours has any.
+// every baseline that has samples when ours has any. A ratio is the median, over the rounds in
+// which both showed a window, of ours over the baseline in the same round: a machine whose speed
+// drifts moves both figures of a round alike.
 std::string reportTable(const std::vector<CandidateResult>& results, std::string_view ours,
                         const std::vector<std::string_view>& baselines);
 

@@ -49,7 +49,7 @@ std::vector<Candidate> candidates(const BenchOptions& options) {
 
 // Files one start. A candidate that cannot be started, or shows no painted window, counts as
 // an attempt without a sample, and the reason goes to stderr.
-void measureInto(const Candidate& candidate, const MeasureSettings& settings,
+void measureInto(const Candidate& candidate, const MeasureSettings& settings, int round,
                  quil::bench::WindowWatcher& watcher, CandidateResult& result) {
     ++result.attempts;
     try {
@@ -57,6 +57,7 @@ void measureInto(const Candidate& candidate, const MeasureSettings& settings,
             quil::bench::measureStart(candidate, settings, watcher);
         if (outcome.sample) {
             result.samples.push_back(*outcome.sample);
+            result.samples.back().round = round;
         } else {
             std::cerr << candidate.name << ": " << outcome.failure << "\n";
         }
@@ -81,7 +82,7 @@ std::vector<CandidateResult> runRounds(const BenchOptions& options,
         auto& filed = round < options.warmupRounds ? warmups : results;
         for (std::size_t step = 0; step < all.size(); ++step) {
             const std::size_t index = (step + static_cast<std::size_t>(round)) % all.size();
-            measureInto(all[index], settings, watcher, filed[index]);
+            measureInto(all[index], settings, round, watcher, filed[index]);
         }
     }
     return results;
@@ -115,8 +116,8 @@ int run(const BenchOptions& options) {
               << ", medians of " << options.rounds << " interleaved rounds after "
               << options.warmupRounds << " warm-up. Times from exec; painted = last damage before "
               << options.quiet.count()
-              << " ms without any; CPU and memory once idle. xcalc in LANG=C, the Qt programs in "
-                 "C.UTF-8. Load average "
+              << " ms without any; CPU and memory once idle; a ratio is the median of the ratios "
+                 "within each round. xcalc in LANG=C, the Qt programs in C.UTF-8. Load average "
               << loadBefore << " before, " << loadAverage() << " after.\n\n"
               << quil::bench::reportTable(results, kOurs, {kBare, kBareSizes});
     return 0;

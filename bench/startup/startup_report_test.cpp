@@ -108,23 +108,30 @@ CandidateResult result(const char* name, int attempts, std::vector<Sample> sampl
     return {name, attempts, std::move(samples)};
 }
 
-TEST(ReportTable, MediansPerCandidateAndTheRatiosOfOursToEachBaseline) {
+TEST(ReportTable, MediansPerCandidateAndTheRatiosOfOursToEachBaselineRoundByRound) {
     const std::vector<CandidateResult> results{
         result("base", 3,
-               {{10, 40, 50, 30, 30, 10, 4},
-                {12, 44, 48, 31, 30, 12, 4},
-                {11, 42, 49, 29, 30, 11, 4}}),
+               {{10, 40, 50, 30, 30, 10, 4, 0},
+                {12, 44, 48, 31, 30, 12, 4, 1},
+                {11, 42, 49, 29, 30, 11, 4, 2}}),
         result("ours", 3,
-               {{20, 50, 60, 45, 33, 22, 5}, {0, 0, 0, 0, 0, 0, 0}, {22, 60, 65, 50, 36, 22, 6}}),
-        result("wide", 1, {{40, 100, 120, 90, 66, 44, 10}}),
+               {{20, 50, 60, 45, 33, 22, 5, 0},
+                {0, 0, 0, 0, 0, 0, 0, 1},
+                {22, 60, 65, 50, 36, 22, 6, 2}}),
+        result("wide", 1, {{40, 100, 120, 90, 66, 44, 10, 2}}),
+        result("lone", 1, {{40, 100, 120, 90, 66, 44, 10, 7}}),
     };
-    EXPECT_EQ(reportTable(results, "ours", {"base", "wide", "absent"}),
+    // Medians of the ratios of each round, not ratios of the medians (which would be 1.82x,
+    // 1.19x, 1.22x, ... for base).
+    EXPECT_EQ(reportTable(results, "ours", {"base", "wide", "lone", "absent"}),
               std::string(kHeader) +
                   "| base | 3 | 11.00 | 42.00 | 49.00 | 30.00 | 30.00 | 11.00 | 4.00 |\n"
                   "| ours | 3 | 20.00 | 50.00 | 60.00 | 45.00 | 33.00 | 22.00 | 5.00 |\n"
                   "| wide | 1 | 40.00 | 100.00 | 120.00 | 90.00 | 66.00 | 44.00 | 10.00 |\n"
-                  "| ours / base |  | 1.82x | 1.19x | 1.22x | 1.50x | 1.10x | 2.00x | 1.25x |\n"
-                  "| ours / wide |  | 0.50x | 0.50x | 0.50x | 0.50x | 0.50x | 0.50x | 0.50x |\n");
+                  "| lone | 1 | 40.00 | 100.00 | 120.00 | 90.00 | 66.00 | 44.00 | 10.00 |\n"
+                  "| ours / base |  | 2.00x | 1.25x | 1.20x | 1.50x | 1.10x | 2.00x | 1.25x |\n"
+                  "| ours / wide |  | 0.55x | 0.60x | 0.54x | 0.56x | 0.55x | 0.50x | 0.60x |\n"
+                  "| ours / lone |  | - | - | - | - | - | - | - |\n");
 }
 
 TEST(ReportTable, ACandidateWithoutWindowsShowsItAndGetsNoRatio) {
