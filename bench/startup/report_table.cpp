@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -69,8 +70,9 @@ std::string resultRow(const CandidateResult& result) {
     return row(cells);
 }
 
-std::optional<double> pairedRatio(const CandidateResult& ours, const CandidateResult& baseline,
-                                  const Column& column) {
+// Ours over the baseline, in each round in which both showed a window.
+std::vector<double> pairedRatios(const CandidateResult& ours, const CandidateResult& baseline,
+                                 const Column& column) {
     std::vector<double> ratios;
     for (const Sample& top : ours.samples) {
         const auto bottom =
@@ -80,16 +82,22 @@ std::optional<double> pairedRatio(const CandidateResult& ours, const CandidateRe
             ratios.push_back(top.*column.field / (*bottom).*column.field);
         }
     }
-    return median(std::move(ratios));
+    return ratios;
 }
 
-std::string ratioRow(const CandidateResult& ours, const CandidateResult& baseline) {
-    std::vector<std::string> cells{ours.name + " / " + baseline.name, ""};
+std::string ratioRows(const CandidateResult& ours, const CandidateResult& baseline) {
+    const std::string name = ours.name + " / " + baseline.name;
+    std::vector<std::string> ratioCells{name, ""};
+    std::vector<std::string> rangeCells{name + ", 95 % range", ""};
     for (const Column& column : kColumns) {
-        const std::optional<double> ratio = pairedRatio(ours, baseline, column);
-        cells.push_back(ratio ? formatFixed(*ratio) + "x" : std::string("-"));
+        std::vector<double> ratios = pairedRatios(ours, baseline, column);
+        const std::optional<std::pair<double, double>> range = medianRange(ratios);
+        const std::optional<double> ratio = median(std::move(ratios));
+        ratioCells.push_back(ratio ? formatFixed(*ratio) + "x" : std::string("-"));
+        rangeCells.push_back(range ? formatFixed(range->first) + " to " + formatFixed(range->second)
+                                   : std::string("-"));
     }
-    return row(cells);
+    return row(ratioCells) + row(rangeCells);
 }
 
 const CandidateResult* withSamples(const std::vector<CandidateResult>& results,
@@ -113,6 +121,32 @@ std::optional<double> median(std::vector<double> values) {
     return (values[middle - 1] + values[middle]) / 2;
 }
 
+std::optional<std::pair<double, double>> medianRange(std::vector<double> values) {
+    const std::size_t n = values.size();
+    // Of n values, fewer than k lie below the median with the probability of a binomial(n, 1/2)
+    // count below k; the range runs from the k-th smallest to the k-th largest for the largest k
+    // that leaves at most 2.5 % on either side.
+    const double logHalfPower = -static_cast<double>(n) * std::log(2.0);
+    const double logNFactorial = std::lgamma(static_cast<double>(n) + 1);
+    double below = 0;  // probability of a count under k
+    std::size_t k = 0;
+    while (k < n) {
+        const auto i = static_cast<double>(k);
+        const double chance = std::exp(logNFactorial - std::lgamma(i + 1) -
+                                       std::lgamma(static_cast<double>(n) - i + 1) + logHalfPower);
+        if (below + chance > 0.025) {
+            break;
+        }
+        below += chance;
+        ++k;
+    }
+    if (k == 0) {
+        return std::nullopt;
+    }
+    std::sort(values.begin(), values.end());
+    return std::pair{values[k - 1], values[n - k]};
+}
+
 std::string formatFixed(double value) {
     std::array<char, 64> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
@@ -130,7 +164,7 @@ std::string reportTable(const std::vector<CandidateResult>& results, std::string
     for (const std::string_view baseline : baselines) {
         const CandidateResult* bottom = withSamples(results, baseline);
         if (top != nullptr && bottom != nullptr) {
-            table += ratioRow(*top, *bottom);
+            table += ratioRows(*top, *bottom);
         }
     }
     return table;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quil::bench {
@@ -27,6 +28,11 @@ struct CandidateResult {
 
 std::optional<double> median(std::vector<double> values);
 
+// A distribution-free 95 % confidence range of the median of values: the two of them, counted
+// from either end of their sorted order, between which the median lies at least 95 times in 100
+// (the binomial ranks). None for fewer than six values, which are too few for one.
+std::optional<std::pair<double, double>> medianRange(std::vector<double> values);
+
 // Two decimals, independent of the C locale.
 std::string formatFixed(double value);
 
@@ -34,7 +40,8 @@ std::string formatFixed(double value);
 // the ratios of the candidate named `ours` to each one named in `baselines`, in their order, for
 // every baseline that has samples when ours has any. A ratio is the median, over the rounds in
 // which both showed a window, of ours over the baseline in the same round: a machine whose speed
-// drifts moves both figures of a round alike.
+// drifts moves both figures of a round alike. Under each ratio row, the 95 % range of that median
+// ("-" where too few rounds have both).
 std::string reportTable(const std::vector<CandidateResult>& results, std::string_view ours,
                         const std::vector<std::string_view>& baselines);
 

@@ -117,7 +117,8 @@ int run(const BenchOptions& options) {
               << options.warmupRounds << " warm-up. Times from exec; painted = last damage before "
               << options.quiet.count()
               << " ms without any; CPU and memory once idle; a ratio is the median of the ratios "
-                 "within each round. xcalc in LANG=C, the Qt programs in C.UTF-8. Load average "
+                 "within each round, and the row under it the range that holds that median 95 "
+                 "times in 100. xcalc in LANG=C, the Qt programs in C.UTF-8. Load average "
               << loadBefore << " before, " << loadAverage() << " after.\n\n"
               << quil::bench::reportTable(results, kOurs, {kBare, kBareSizes});
     return 0;

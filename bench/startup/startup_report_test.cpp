@@ -89,6 +89,33 @@ TEST(Median, MiddleOfOddCountsAndMeanOfTheTwoMiddlesOfEvenCounts) {
     EXPECT_EQ(median({8.0, 1.0, 4.0, 2.0}), 3.0);
 }
 
+TEST(MedianRange, RunsBetweenTheBinomialRanksOfTheSortedValues) {
+    struct Case {
+        const char* name;
+        std::size_t count;
+        std::optional<std::pair<double, double>> range;  // of the values 1, 2, ... count, shuffled
+    };
+    // With n values the range is the k-th smallest to the k-th largest, k the largest rank that
+    // leaves no more than 2.5 % of a binomial(n, 1/2) below it.
+    const std::vector<Case> cases{
+        {"none", 0, std::nullopt},
+        {"five, too few", 5, std::nullopt},
+        {"six, all of them", 6, {{1, 6}}},
+        {"eight, still all", 8, {{1, 8}}},
+        {"nine", 9, {{2, 8}}},
+        {"twenty", 20, {{6, 15}}},
+        {"a hundred", 100, {{40, 61}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> values;
+        for (std::size_t i = 0; i < c.count; ++i) {
+            values.push_back(static_cast<double>((i * 7) % c.count + 1));
+        }
+        EXPECT_EQ(medianRange(values), c.range);
+    }
+}
+
 TEST(FormatFixed, UsesAPointWhateverTheCLocale) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
@@ -106,6 +133,10 @@ constexpr const char* kHeader =
 
 CandidateResult result(const char* name, int attempts, std::vector<Sample> samples) {
     return {name, attempts, std::move(samples)};
+}
+
+std::string tooFewForARange(const std::string& name) {
+    return "| " + name + ", 95 % range |  | - | - | - | - | - | - | - |\n";
 }
 
 TEST(ReportTable, MediansPerCandidateAndTheRatiosOfOursToEachBaselineRoundByRound) {
@@ -129,9 +160,29 @@ TEST(ReportTable, MediansPerCandidateAndTheRatiosOfOursToEachBaselineRoundByRoun
                   "| ours | 3 | 20.00 | 50.00 | 60.00 | 45.00 | 33.00 | 22.00 | 5.00 |\n"
                   "| wide | 1 | 40.00 | 100.00 | 120.00 | 90.00 | 66.00 | 44.00 | 10.00 |\n"
                   "| lone | 1 | 40.00 | 100.00 | 120.00 | 90.00 | 66.00 | 44.00 | 10.00 |\n"
-                  "| ours / base |  | 2.00x | 1.25x | 1.20x | 1.50x | 1.10x | 2.00x | 1.25x |\n"
-                  "| ours / wide |  | 0.55x | 0.60x | 0.54x | 0.56x | 0.55x | 0.50x | 0.60x |\n"
-                  "| ours / lone |  | - | - | - | - | - | - | - |\n");
+                  "| ours / base |  | 2.00x | 1.25x | 1.20x | 1.50x | 1.10x | 2.00x | 1.25x |\n" +
+                  tooFewForARange("ours / base") +
+                  "| ours / wide |  | 0.55x | 0.60x | 0.54x | 0.56x | 0.55x | 0.50x | 0.60x |\n" +
+                  tooFewForARange("ours / wide") +
+                  "| ours / lone |  | - | - | - | - | - | - | - |\n" +
+                  tooFewForARange("ours / lone"));
+}
+
+TEST(ReportTable, ARangeRowBoundsEachMedianRatioOnceThereAreSixRounds) {
+    std::vector<Sample> base;
+    std::vector<Sample> ours;
+    for (int round = 0; round < 6; ++round) {
+        const double step = round;
+        base.push_back({10, 10, 10, 10, 10, 10, 10, round});
+        ours.push_back({10 + step, 11, 12, 20 - step, 10, 10, 10, round});
+    }
+    const std::string table =
+        reportTable({result("base", 6, base), result("ours", 6, ours)}, "ours", {"base"});
+    EXPECT_NE(table.find("| ours / base, 95 % range |  | 1.00 to 1.50 | 1.10 to 1.10 | "
+                         "1.20 to 1.20 | 1.50 to 2.00 | 1.00 to 1.00 | 1.00 to 1.00 | "
+                         "1.00 to 1.00 |\n"),
+              std::string::npos)
+        << table;
 }
 
 TEST(ReportTable, ACandidateWithoutWindowsShowsItAndGetsNoRatio) {
