@@ -24,6 +24,8 @@ using quil::bench::MeasureSettings;
 constexpr const char* kOurs = "sevrondale-quilnorth";
 constexpr const char* kBare = "bare Qt window";
 constexpr const char* kBareSizes = "bare Qt window, 5 sizes";
+constexpr const char* kBareFields = "bare Qt window, its controls";
+constexpr const char* kFaceSizes = "8.25,9.75,12,13.5,17.25";
 
 std::filesystem::path benchFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -38,11 +40,14 @@ std::vector<Candidate> candidates(const BenchOptions& options) {
     // In a UTF-8 locale Xt loads a font set for xcalc, core fonts of a dozen scripts, which
     // costs it some 40 ms in the server; the floor is xcalc at its cheapest. The bare window's
     // second run shows as many sizes of a face as the calculator does: each size costs the
-    // toolkit a font engine and a fontconfig match.
-    std::vector<Candidate> all{{"xcalc", {options.xcalcPath}, {"LANG=C"}},
-                               {kBare, {bare}, {}},
-                               {kBareSizes, {bare, "--sizes", "8.25,9.75,12,13.5,17.25"}, {}},
-                               {kOurs, {app}, {}}};
+    // toolkit a font engine and a fontconfig match. The third has the calculator's kinds of
+    // controls in its face, as plain Qt code would make them.
+    std::vector<Candidate> all{
+        {"xcalc", {options.xcalcPath}, {"LANG=C"}},
+        {kBare, {bare}, {}},
+        {kBareSizes, {bare, "--sizes", kFaceSizes}, {}},
+        {kBareFields, {bare, "--sizes", kFaceSizes, "--face", "Liberation Sans", "--fields"}, {}},
+        {kOurs, {app}, {}}};
     all.insert(all.end(), options.extraCandidates.begin(), options.extraCandidates.end());
     return all;
 }
@@ -120,7 +125,7 @@ int run(const BenchOptions& options) {
                  "within each round, and the row under it the range that holds that median 95 "
                  "times in 100. xcalc in LANG=C, the Qt programs in C.UTF-8. Load average "
               << loadBefore << " before, " << loadAverage() << " after.\n\n"
-              << quil::bench::reportTable(results, kOurs, {kBare, kBareSizes});
+              << quil::bench::reportTable(results, kOurs, {kBare, kBareSizes, kBareFields});
     return 0;
 }
 
