@@ -2,9 +2,9 @@
 // size, 275 x 175, with 18 plain buttons and nothing else.
 // With --sizes P1,P2,... the buttons take those point sizes in turn, in bold: the toolkit's floor
 // for a window that shows as many sizes of a face as the calculator does. --face FAMILY gives the
-// buttons that family, and --fields adds what else the calculator's window holds, written plainly:
-// a bold title in the smallest size and two read-only line edits in the largest, regular, one of
-// them focused.
+// buttons that family, and --fields (with --sizes) adds what else the calculator's window holds,
+// written plainly: a bold title in the smallest size and two read-only line edits in the largest,
+// regular, one of them focused.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
