@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole suite: the normal build in build-test/ (run as root, the
+# Checks the style first (scripts/style.sh), then builds everything and runs the whole suite:
+# the normal build in build-test/ (run as root, the
 # suite runs again as user 65534, packaging and the further window managers aside), the same
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ (the end-to-end
 # tests under openbox and sway only), a bounded fuzzing
@@ -31,8 +32,11 @@ if [ "$(id -u)" -eq 0 ] && ! unprivileged_user_may_use "$PWD" 2>/dev/null; then
     exit "$status"
 fi
 
-echo "=== build and test ==="
+echo "=== style: clang-format and clang-tidy ==="
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/style.sh build-test
+
+echo "=== build and test ==="
 cmake --build build-test --parallel "$jobs"
 ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 300
 
