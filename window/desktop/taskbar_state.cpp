@@ -1,12 +1,10 @@
 #include "window/desktop/taskbar_state.h"
 
-#include <QCoreApplication>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
 #include <utility>
 
-#include "window/desktop/state_echo_filter.h"
 #include "window/desktop/x11_connection.h"
 
 namespace quil::window {
@@ -63,8 +61,6 @@ void TaskbarState::keepOff(QWindow& window) {
     std::vector<xcb_atom_t> states;
     if (std::exchange(shownBefore_, true)) {
         states = atomList(connection, id, wmState);
-    } else {
-        keepEchoesFromQt(id, wmState);
     }
     for (const xcb_atom_t wanted : {names[1], names[2]}) {
         if (std::find(states.begin(), states.end(), wanted) == states.end()) {
@@ -74,13 +70,6 @@ void TaskbarState::keepOff(QWindow& window) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, wmState, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(states.size()), states.data());
     xcb_flush(connection);
-}
-
-void TaskbarState::keepEchoesFromQt(xcb_window_t window, xcb_atom_t state) {
-    // The write below, and Qt's merge of it as it maps the window.
-    constexpr int kEchoes = 2;
-    echoes_ = std::make_unique<StateEchoFilter>(window, state, kEchoes);
-    QCoreApplication::instance()->installNativeEventFilter(echoes_.get());
 }
 
 }  // namespace quil::window

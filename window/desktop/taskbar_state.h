@@ -2,14 +2,11 @@
 
 #include <xcb/xcb.h>
 
-#include <memory>
 #include <vector>
 
 class QWindow;
 
 namespace quil::window {
-
-class StateEchoFilter;
 
 // Keeps one top-level window out of the taskbar and the pager. Under X11 the atoms of that state
 // are asked for when this is made, without waiting: their answers arrive while the window is
@@ -23,18 +20,15 @@ class TaskbarState {
 
     // Marks the native window as kept out of the taskbar and the pager. Call it before every
     // show, while the window is not mapped. Before its first map no other state can exist, so
-    // the state is set outright, and its echoes are kept from Qt; later shows merge it into what
-    // the window manager left.
+    // the state is set outright; later shows merge it into what the window manager left.
     void keepOff(QWindow& window);
 
   private:
     const std::vector<xcb_atom_t>& names(xcb_connection_t* connection);
-    void keepEchoesFromQt(xcb_window_t window, xcb_atom_t state);
 
     std::vector<xcb_intern_atom_cookie_t> asked_;
     std::vector<xcb_atom_t> names_;
     bool shownBefore_ = false;
-    std::unique_ptr<StateEchoFilter> echoes_;
 };
 
 }  // namespace quil::window
