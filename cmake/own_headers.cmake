@@ -9,4 +9,8 @@ function(quil_own_headers target scope folder)
     file(MAKE_DIRECTORY ${root}/${parent})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
     target_include_directories(${target} ${scope} ${root})
+    # The headers' paths in the objects are the sources' own, as they were before the links.
+    if(QUIL_OWN_FLAGS)
+        target_compile_options(${target} ${scope} "-ffile-prefix-map=${root}=.")
+    endif()
 endfunction()
