@@ -335,6 +335,34 @@ TEST_F(DisplayFitTest, EveryResultShowsWholeAndAShortTextKeepsTheFacesSize) {
     EXPECT_EQ(box.font().pointSizeF(), 17.25);
 }
 
+// Typed digit by digit, an entry takes the largest quarter point at which its text and the
+// cursor's pixel fit the 234 pixels between the grounds. The digits are all as wide: at 16
+// points twenty of them take 233.4 pixels, which leaves no pixel for the cursor, and at 15.25
+// points twenty-one take 233.3; nineteen at 16.75 and twenty-two at 14.5 leave it just one.
+TEST_F(DisplayFitTest, TypedEntryTakesTheLargestQuarterPointThatLeavesTheCursorAPixel) {
+    const struct {
+        const char* typed;
+        double points;
+    } cases[] = {
+        {"123456789012345678", 17.25},    {"1234567890123456789", 16.75},
+        {"12345678901234567890", 15.25},  {"123456789012345678901", 14.5},
+        {"1234567890123456789012", 14.5}, {"12345678901234567890123", 14.25},
+        {"1234567890,123456789", 16},     {"1234567890,1234567890", 15.25},
+    };
+    openForm();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        click("Command7");
+        for (const char* digit = c.typed; *digit != '\0'; ++digit) {
+            const std::string key =
+                *digit == ',' ? std::string("Command8") : std::string("Command1_") + *digit;
+            click(key.c_str());
+        }
+        ASSERT_EQ(display(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(control<QLineEdit>("Text1").font().pointSizeF(), c.points);
+    }
+}
+
 QImage shown(QWidget& box) {
     return box.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
