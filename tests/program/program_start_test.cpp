@@ -246,6 +246,50 @@ TEST_F(ProgramStartTest, AnswersInTheLocalesLanguage) {
     }
 }
 
+// Each Polish line that carries a value has it where the Polish puts it; the line with two keeps
+// each in its own place. The command line's lines have Polish rows above, the write error's in
+// the widget tests and the Wayland compositor's below.
+TEST_F(ProgramStartTest, PolishLinesPutEachValueInItsPlace) {
+    const std::string cannotOpen = "sevrondale-quilnorth: nie można otworzyć ekranu: ";
+    const struct {
+        const char* what;
+        std::string program;
+        std::vector<std::string> arguments;
+        std::string out;  // the last line of stdout
+        std::string err;  // all of stderr
+    } cases[] = {
+        {"manual page",
+         QUIL_PROGRAM_PATH,
+         {"--help"},
+         "Więcej informacji: man sevrondale-quilnorth (po angielsku).\n",
+         ""},
+        {"no platform plugin",
+         QUIL_PROGRAM_PATH,
+         {"-platform", "quil-nowhere"},
+         "",
+         cannotOpen + "Qt nie ma wtyczki platformy „quil-nowhere”\n"},
+        {"no X server",
+         QUIL_PROGRAM_PATH,
+         {"-display", ":4093"},
+         "",
+         cannotOpen + "serwer X ekranu :4093 nie odpowiada\n"},
+        {"too few descriptors",
+         "/bin/sh",
+         {"-c", "ulimit -n 10 && exec \"$0\"", QUIL_PROGRAM_PATH},
+         "",
+         "sevrondale-quilnorth: nie można uruchomić programu: za dużo otwartych plików "
+         "(wolno otworzyć 10, potrzeba 64)\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Outcome outcome = start(test.arguments, {"LC_ALL=pl_PL.UTF-8"}, test.program);
+        EXPECT_EQ(outcome.exitCode, test.out.empty() ? 1 : 0);
+        EXPECT_TRUE(outcome.out.ends_with(test.out)) << outcome.out;
+        EXPECT_EQ(outcome.out.empty(), test.out.empty()) << outcome.out;
+        EXPECT_EQ(outcome.err, test.err);
+    }
+}
+
 // The program's catalogue is built into it: one damaged on disk where an install would put it,
 // beside a copy of the program, is never read (QTranslator trusts a catalogue's length fields).
 TEST_F(ProgramStartTest, DamagedCatalogueOnDiskChangesNothing) {
@@ -304,10 +348,24 @@ TEST_F(ProgramStartTest, WaylandSessionWithoutACompositorGivesOneClearLine) {
     if (::access(QUIL_QT_WAYLAND_PLUGIN, R_OK) != 0) {
         GTEST_SKIP() << "needs qt6-wayland (" << QUIL_QT_WAYLAND_PLUGIN << ")";
     }
-    const Outcome outcome = start({}, {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=quil-nowhere"});
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_EQ(outcome.err, std::string(kDisplayFailure) +
-                               "no Wayland compositor answers at WAYLAND_DISPLAY=quil-nowhere\n");
+    const struct {
+        const char* locale;
+        std::string err;
+    } cases[] = {
+        {"C.UTF-8", std::string(kDisplayFailure) +
+                        "no Wayland compositor answers at WAYLAND_DISPLAY=quil-nowhere\n"},
+        {"pl_PL.UTF-8",
+         "sevrondale-quilnorth: nie można otworzyć ekranu: "
+         "kompozytor Waylanda pod WAYLAND_DISPLAY=quil-nowhere nie odpowiada\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.locale);
+        const Outcome outcome =
+            start({}, {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=quil-nowhere",
+                       std::string("LC_ALL=") + test.locale});
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.err, test.err);
+    }
 }
 
 // Without Liberation Sans the window still comes up, in the face fontconfig offers, and one line
