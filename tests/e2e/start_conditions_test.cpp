@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,41 @@ TEST_F(StartConditionsTest, StartWithoutEnoughDescriptorsOrMemoryEndsWithOneLine
     }
     startThroughShell("");
     EXPECT_FALSE(launchWindow().empty());
+}
+
+// The soft and hard limits of descriptors of a running process, as /proc shows them.
+std::string descriptorLimitsOf(pid_t pid) {
+    std::ifstream limits("/proc/" + std::to_string(pid) + "/limits");
+    const std::string name = "Max open files";
+    for (std::string line; std::getline(limits, line);) {
+        if (line.starts_with(name)) {
+            std::istringstream values(line.substr(name.size()));
+            std::string soft;
+            std::string hard;
+            values >> soft >> hard;
+            return soft + " " + hard;
+        }
+    }
+    return "(none)";
+}
+
+// Only the soft limit low, as a shell's "ulimit -Sn" leaves it: the start raises it to what it
+// needs, leaves the hard limit as it was, and the window opens and answers.
+TEST_F(StartConditionsTest, LowSoftDescriptorLimitAloneIsRaised) {
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < 64) {
+        GTEST_SKIP() << "the hard limit of descriptors here is below 64: " << limit.rlim_max;
+    }
+    const std::string hard =
+        limit.rlim_max == RLIM_INFINITY ? "unlimited" : std::to_string(limit.rlim_max);
+    startThroughShell("ulimit -Sn 8");
+    ChildProcess& program = launch();
+    const std::string window = waitForWindow(program);
+    ASSERT_FALSE(window.empty()) << outputOf(program);
+    EXPECT_EQ(descriptorLimitsOf(program.pid()), "64 " + hard);
+    ASSERT_TRUE(waitForFace(window));
+    expectAnswering(window);
 }
 
 }  // namespace
