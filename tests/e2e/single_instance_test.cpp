@@ -292,6 +292,21 @@ TEST_F(SingleInstanceTest, RuntimeDirectoryTooLongForASocketSaysSoAndKeepsTheLoc
     EXPECT_TRUE(waitUntil([&] { return outputOf(*first) == line; })) << outputOf(*first);
 }
 
+// A umask of 0777 would make the lock file with no permissions at all, which the next start could
+// not open and would replace as a foreign entry. In a runtime directory too long for a socket the
+// lock alone turns the second start away.
+TEST_F(SingleInstanceTest, LockMadeUnderAUmaskOf0777StillTurnsASecondStartAway) {
+    const auto deep = runtimeDir() / std::string(110, 'r');
+    std::filesystem::create_directory(deep);
+    std::filesystem::permissions(deep, std::filesystem::perms::owner_all);
+    runUnprivileged();
+    setProgramVariable("XDG_RUNTIME_DIR", deep.string());
+    startThroughShell("umask 0777");
+
+    ASSERT_TRUE(startTwice());
+    EXPECT_EQ(permissionsOf(deep / "sevrondale-quilnorth.lock"), std::filesystem::perms(0600));
+}
+
 // Neither the runtime directory nor the temporary directory behind it can be had: the start
 // runs unchecked and says so once.
 TEST_F(SingleInstanceTest, WithoutARuntimeDirectoryRunsAndSaysTheCheckIsOff) {
