@@ -1,4 +1,5 @@
-// Presses arbitrary key sequences and checks after every key what must always hold.
+// Types arbitrary characters, each through the table of keys, and checks after every one what must
+// always hold; a character that names no key changes nothing.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "engine/calculator.h"
+#include "engine/keys.h"
 #include "engine/number_texts.h"
 
 namespace {
@@ -14,6 +16,7 @@ namespace {
 using quil::engine::Calculator;
 using quil::engine::CalculatorState;
 using quil::engine::Focus;
+using quil::engine::KeyAction;
 
 class SilentSink : public quil::engine::MessageSink {
   public:
@@ -35,25 +38,21 @@ bool paired(double value, const std::string& text) {
 }
 
 constexpr std::string_view kSeparators[] = {".", ",", "\u066B"};
-constexpr std::string_view kDigits = "0123456789";
 
-void pressAndCheck(Calculator& calculator, std::uint8_t key, std::string_view separator) {
+bool sameState(const CalculatorState& a, const CalculatorState& b) {
+    return a.wasA == b.wasA && a.wasB == b.wasB && sameValue(a.result, b.result) && a.op == b.op &&
+           sameValue(a.valueA, b.valueA) && sameValue(a.valueB, b.valueB) && a.textA == b.textA &&
+           a.textB == b.textB && a.displayText == b.displayText;
+}
+
+void typeAndCheck(Calculator& calculator, char typed, std::string_view separator) {
     const CalculatorState before = calculator.state();
-    Focus focus = Focus::ToSink;
-    const unsigned kind = key % 16;
-    if (kind < 10) {
-        focus = calculator.digit(kDigits.substr(kind, 1));
-    } else if (kind == 10) {
-        focus = calculator.comma();
-    } else if (kind == 11) {
-        focus = calculator.backspace();
-    } else if (kind == 12) {
-        focus = calculator.clear();
-    } else if (kind == 13) {
-        focus = calculator.equals();
-    } else {
-        focus = calculator.operatorKey(1 + (key >> 4) % 4);
+    const quil::engine::Key* key = quil::engine::typedKey(typed);
+    if (key == nullptr) {
+        require(sameState(calculator.state(), before));
+        return;
     }
+    const Focus focus = quil::engine::press(calculator, *key);
     const CalculatorState& s = calculator.state();
 
     require(s.op.empty() || s.op == "/" || s.op == "*" || s.op == "-" || s.op == "+");
@@ -61,8 +60,8 @@ void pressAndCheck(Calculator& calculator, std::uint8_t key, std::string_view se
     require(s.wasB == 0 || s.wasB == -1);
     require(paired(s.valueB, s.textB));
 
-    const bool signStart = kind >= 14 && before.displayText.empty();
-    const bool completedEquals = kind == 13 && focus == Focus::ToSink;
+    const bool signStart = key->action == KeyAction::Operator && before.displayText.empty();
+    const bool completedEquals = key->action == KeyAction::Equals && focus == Focus::ToSink;
     if (signStart) {
         require(s.textA == "-" && s.displayText == "-" && sameValue(s.valueA, before.valueA));
         require(focus == Focus::Stay);
@@ -73,7 +72,7 @@ void pressAndCheck(Calculator& calculator, std::uint8_t key, std::string_view se
     } else if (s.textA != before.textA) {
         require(paired(s.valueA, s.textA));
     }
-    if (kind == 12 && !before.displayText.empty()) {
+    if (key->action == KeyAction::Clear && !before.displayText.empty()) {
         require(s.displayText.empty() && s.op.empty() && sameValue(s.result, before.result));
     }
 }
@@ -88,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SilentSink sink;
     Calculator calculator(std::string(separator), sink);
     for (std::size_t i = 1; i < size; ++i) {
-        pressAndCheck(calculator, data[i], separator);
+        typeAndCheck(calculator, static_cast<char>(data[i]), separator);
     }
     return 0;
 }

@@ -77,6 +77,17 @@
     </message>
 </context>
 <context>
+    <name>Display</name>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>Skopiuj &amp;wszystko</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+</context>
+<context>
     <name>DisplayFailure</name>
     <message>
         <source>Qt&apos;s Wayland platform plugin is not installed (Debian package qt6-wayland)</source>

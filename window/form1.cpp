@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "engine/pasted_number.h"
 #include "window/controls/accessibility.h"
 #include "window/controls/accessible_control.h"
 #include "window/controls/close_picture.h"
@@ -25,6 +27,7 @@
 #include "window/desktop/x11_connection.h"
 #include "window/face/bevel.h"
 #include "window/face/pictures.h"
+#include "window/keyboard_entry.h"
 #include "window/wording.h"
 
 namespace quil::window {
@@ -104,12 +107,13 @@ void Form1::comeToFront(const QByteArray& startupId) {
 void Form1::bindControls() {
     const auto layouts = keyLayouts();
     for (std::size_t i = 0; i < layouts.size(); ++i) {
-        const KeyLayout& layout = layouts[i];
-        connect(controls_.keys[i], &QAbstractButton::clicked, this,
-                [this, &layout] { runKey(layout); });
+        const engine::Key& key = engine::key(layouts[i].key);
+        connect(controls_.keys[i], &QAbstractButton::clicked, this, [this, &key] { runKey(key); });
     }
+    bindKeyboard();
     connect(controls_.text1, &TextBox::clicked, this, &Form1::focusStep);
     new DisplayShortcuts(*controls_.text1, *controls_.text2);
+    connect(controls_.text1, &Display::pasteRequested, this, &Form1::pasteNumber);
     connect(controls_.zam, &ClosePicture::released, this, &QWidget::close);
     // The client area, the logo and the title share one drag anchor.
     drag_.addHandle(*controls_.clientArea);
@@ -117,30 +121,40 @@ void Form1::bindControls() {
     drag_.addHandle(*controls_.label1);
 }
 
-void Form1::runKey(const KeyLayout& key) {
-    const engine::Focus focus = perform(key);
+void Form1::bindKeyboard() {
+    std::vector<QAbstractButton*> buttons(engine::keys().size());
+    const auto layouts = keyLayouts();
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        buttons[static_cast<std::size_t>(layouts[i].key)] = controls_.keys[i];
+    }
+    new KeyboardEntry(*this, std::move(buttons));
+}
+
+void Form1::runKey(const engine::Key& key) {
+    const engine::Key* const one[] = {&key};
+    runKeys(one);
+}
+
+// The display shows the engine's text once the last key has run.
+void Form1::runKeys(std::span<const engine::Key* const> keys) {
+    engine::Focus focus = engine::Focus::ToSink;
+    for (const engine::Key* key : keys) {
+        focus = engine::press(calculator_, *key);
+    }
     controls_.text1->setText(QString::fromStdString(calculator_.state().displayText));
     if (focus == engine::Focus::ToSink) {
         focusStep();
     }
 }
 
-engine::Focus Form1::perform(const KeyLayout& key) {
-    switch (key.action) {
-        case KeyAction::Digit:
-            return calculator_.digit(key.caption);
-        case KeyAction::Comma:
-            return calculator_.comma();
-        case KeyAction::Backspace:
-            return calculator_.backspace();
-        case KeyAction::Clear:
-            return calculator_.clear();
-        case KeyAction::Operator:
-            return calculator_.operatorKey(key.operatorIndex);
-        case KeyAction::Equals:
-            return calculator_.equals();
+// Text that is not a number a user could type enters nothing.
+void Form1::pasteNumber() {
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const std::vector<const engine::Key*> keys =
+        engine::pastedKeys(text, calculator_.state().displayText.empty());
+    if (!keys.empty()) {
+        runKeys(keys);
     }
-    return engine::Focus::Stay;
 }
 
 void Form1::showMessage(const runtime::TranslatableText& text) {

@@ -4,14 +4,17 @@
 // key's clicked() runs exactly one Calculator action; the engine calls showMessage() for each
 // message box, which waits modally while the display still shows its old text; when the action
 // returns, Text1 shows the engine's display text and, if the engine says Focus::ToSink, the
-// focus moves to the sink Text2. What a key means is the engine's business alone.
+// focus moves to the sink Text2. What a key means is the engine's business alone. A typed key
+// clicks the key it names (KeyboardEntry); a pasted number runs its keys one after another.
 
 #include <QPointer>
 #include <QWidget>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/calculator.h"
+#include "engine/keys.h"
 #include "window/controls/form_controls.h"
 #include "window/desktop/taskbar_state.h"
 #include "window/drag.h"
@@ -62,8 +65,10 @@ class Form1 : public QWidget, private engine::MessageSink {
   private:
     void showMessage(const runtime::TranslatableText& text) override;
     void bindControls();
-    void runKey(const KeyLayout& key);
-    engine::Focus perform(const KeyLayout& key);
+    void bindKeyboard();
+    void runKey(const engine::Key& key);
+    void runKeys(std::span<const engine::Key* const> keys);
+    void pasteNumber();
     void focusStep();
 
     TaskbarState

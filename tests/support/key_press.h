@@ -1,34 +1,17 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/calculator.h"
+#include "engine/keys.h"
 
 namespace quil::support {
 
-// Presses the key that one character names: a digit, ',' comma, '<' backspace, 'C' clear,
-// '/', '*', '-', '+' the operator keys and '=' equals.
-inline engine::Focus pressKey(engine::Calculator& calculator, const char& key) {
-    switch (key) {
-        case ',':
-            return calculator.comma();
-        case '<':
-            return calculator.backspace();
-        case 'C':
-            return calculator.clear();
-        case '/':
-            return calculator.operatorKey(1);
-        case '*':
-            return calculator.operatorKey(2);
-        case '-':
-            return calculator.operatorKey(3);
-        case '+':
-            return calculator.operatorKey(4);
-        case '=':
-            return calculator.equals();
-        default:
-            return calculator.digit(std::string_view(&key, 1));
-    }
+// Types one character into the calculator through the table of keys: a digit, ',' or '.' the
+// comma, '/', '*', '-', '+' the operator keys, '=' equals, and for readable rows '<' backspace and
+// 'C' clear (typed "\b" and Escape). A character that names no key presses nothing and stays.
+inline engine::Focus pressKey(engine::Calculator& calculator, char key) {
+    const char typed = key == '<' ? '\b' : key == 'C' ? '\x1b' : key;
+    const engine::Key* pressed = engine::typedKey(typed);
+    return pressed == nullptr ? engine::Focus::Stay : engine::press(calculator, *pressed);
 }
 
 }  // namespace quil::support

@@ -16,6 +16,7 @@
 
 #include "engine/number_texts.h"
 #include "form_fixture.h"
+#include "program_language.h"
 #include "translations/qt_translations.h"
 
 namespace quil::window::test {
@@ -93,17 +94,26 @@ std::vector<MenuEntry> entriesOf(const QMenu& menu) {
     return entries;
 }
 
+// Copy is Copy All while nothing is selected; Paste can be chosen while the clipboard holds a text.
 TEST_F(FormDisplayTest, RightClickOpensTheReadOnlyTextMenu) {
     const struct {
         const char* what;
         bool selectAll;
+        const char* clipboard;
         std::vector<MenuEntry> entries;
     } cases[] = {
-        {"nothing selected", false, {{"Copy", false}, {"Select All", true}}},
-        {"all selected", true, {{"Copy", true}, {"Select All", false}}},
+        {"nothing selected, empty clipboard",
+         false,
+         "",
+         {{"Copy All", true}, {"Paste", false}, {"Select All", true}}},
+        {"all selected, a text on the clipboard",
+         true,
+         "5",
+         {{"Copy", true}, {"Paste", true}, {"Select All", false}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
         if (c.selectAll) {
             box().selectAll();
         }
@@ -115,15 +125,27 @@ TEST_F(FormDisplayTest, RightClickOpensTheReadOnlyTextMenu) {
     }
 }
 
+// Qt's own entries in Qt's words, the entries the calculator adds in its own.
 TEST_F(FormDisplayTest, MenuReadsInTheLanguageOfQtsTranslations) {
     QTranslator* polish =
         installQtTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("pl_PL")),
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     ASSERT_NE(polish, nullptr);
+    const ProgramLanguage program("pl_PL");
+    ASSERT_TRUE(program.ready());
+    QApplication::clipboard()->setText(QStringLiteral("5"));
     QMenu* menu = rightClick();
     ASSERT_NE(menu, nullptr);
-    const std::vector<MenuEntry> entries{{"Skopiuj", false}, {"Zaznacz wszystko", true}};
-    EXPECT_EQ(entriesOf(*menu), entries);
+    EXPECT_EQ(entriesOf(*menu),
+              (std::vector<MenuEntry>{
+                  {"Skopiuj wszystko", true}, {"Wklej", true}, {"Zaznacz wszystko", true}}));
+    menu->close();
+    box().selectAll();
+    menu = rightClick();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(
+        entriesOf(*menu),
+        (std::vector<MenuEntry>{{"Skopiuj", true}, {"Wklej", true}, {"Zaznacz wszystko", false}}));
     menu->close();
     delete polish;
 }
@@ -161,7 +183,7 @@ TEST_F(FormDisplayTest, CopyAndSelectAllKeysWorkAsTheMenuShows) {
         }
     }
     menu->close();
-    EXPECT_EQ(shortcuts, QStringList({"Ctrl+C", "Ctrl+A"}));
+    EXPECT_EQ(shortcuts, QStringList({"Ctrl+C", "Ctrl+V", "Ctrl+A"}));
 
     const struct {
         const char* focus;
@@ -227,14 +249,16 @@ TEST_F(FormDisplayTest, MenuOpensFromTheKeyboardAtTheSink) {
         Qt::KeyboardModifiers modifiers;
     } openers[] = {{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
                    {"Menu", Qt::Key_Menu, Qt::NoModifier}};
+    QApplication::clipboard()->clear();
     for (const auto& opener : openers) {
         SCOPED_TRACE(opener.what);
         ASSERT_EQ(focusName(), "Text2");
         QMenu* menu = openWith(opener.key, opener.modifiers);
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(entriesOf(*menu),
-                  (std::vector<MenuEntry>{{"Copy", false}, {"Select All", true}}));
-        EXPECT_EQ(activeEntry(*menu), "Select All");
+        EXPECT_EQ(
+            entriesOf(*menu),
+            (std::vector<MenuEntry>{{"Copy All", true}, {"Paste", false}, {"Select All", true}}));
+        EXPECT_EQ(activeEntry(*menu), "Copy All");
         QTest::keyClick(window, Qt::Key_Escape);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(focusName(), "Text2");
@@ -244,7 +268,7 @@ TEST_F(FormDisplayTest, MenuOpensFromTheKeyboardAtTheSink) {
     // Enter chooses the active entry; with a part selected, Copy comes first, the arrows move.
     ASSERT_NE(openWith(Qt::Key_F10, Qt::ShiftModifier), nullptr);
     QTest::keyClick(window, Qt::Key_Return);
-    EXPECT_EQ(box().selectedText(), "12,34");
+    EXPECT_EQ(QApplication::clipboard()->text(), "12,34");
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     box().setSelection(0, 2);
     QApplication::clipboard()->setText(QStringLiteral("old"));
@@ -252,7 +276,10 @@ TEST_F(FormDisplayTest, MenuOpensFromTheKeyboardAtTheSink) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(activeEntry(*menu), "Copy");
     QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(activeEntry(*menu), "Paste");
+    QTest::keyClick(window, Qt::Key_Down);
     EXPECT_EQ(activeEntry(*menu), "Select All");
+    QTest::keyClick(window, Qt::Key_Up);
     QTest::keyClick(window, Qt::Key_Up);
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_EQ(QApplication::clipboard()->text(), "12");

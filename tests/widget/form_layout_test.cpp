@@ -159,8 +159,10 @@ TEST_F(FormLayoutTest, PicturesAndTitleTakeNoFocus) {
 }
 
 // The display's text menu only reads (FormDisplayTest); the sink, covered by it, has none.
+// Typed keys and pasted numbers reach the display only through the calculator's keys; letters and
+// a text that is no number change neither box.
 TEST_F(FormLayoutTest, TextBoxesTakeNoTypingOrPasting) {
-    QApplication::clipboard()->setText(QStringLiteral("77"));
+    QApplication::clipboard()->setText(QStringLiteral("7a"));
     const struct {
         const char* name;
         Qt::ContextMenuPolicy menu;
@@ -173,7 +175,7 @@ TEST_F(FormLayoutTest, TextBoxesTakeNoTypingOrPasting) {
         EXPECT_EQ(box.contextMenuPolicy(), menu);
         EXPECT_FALSE(box.acceptDrops());
         box.setFocus();
-        QTest::keyClicks(&box, QStringLiteral("12"));
+        QTest::keyClicks(&box, QStringLiteral("ab"));
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
         QTest::mouseClick(&box, Qt::MiddleButton);

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "window/controls/display.h"
+
 namespace quil::window {
 
 namespace {
@@ -22,9 +24,10 @@ QAction* firstChoosable(const QMenu& menu) {
 
 }  // namespace
 
-DisplayShortcuts::DisplayShortcuts(QLineEdit& display, QLineEdit& sink)
+DisplayShortcuts::DisplayShortcuts(Display& display, QLineEdit& sink)
     : QObject(&sink), display_(display), sink_(sink) {
     sink.installEventFilter(this);
+    display.installEventFilter(this);
 }
 
 bool DisplayShortcuts::eventFilter(QObject* watched, QEvent* event) {
@@ -33,7 +36,11 @@ bool DisplayShortcuts::eventFilter(QObject* watched, QEvent* event) {
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (key.matches(QKeySequence::Copy)) {
-        display_.copy();
+        display_.copyShown();
+        return true;
+    }
+    if (key.matches(QKeySequence::Paste)) {
+        emit display_.pasteRequested();
         return true;
     }
     if (key.matches(QKeySequence::SelectAll)) {
@@ -57,7 +64,7 @@ bool DisplayShortcuts::opensMenu(const QKeyEvent& key) {
 // from the keyboard, with its first entry that can be chosen active, so that a screen reader reads
 // it out. The keyboard stays in the menu until it closes; the focus is then where it was.
 void DisplayShortcuts::openMenu() {
-    QMenu* menu = display_.createStandardContextMenu();
+    QMenu* menu = display_.menu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QPoint at = display_.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
     menu->popup(display_.mapToGlobal(at));

@@ -21,7 +21,8 @@ constexpr TwipsRect cell(int row, int column) {
             kKeyWidth, kKeyHeight};
 }
 
-constexpr KeyLayout digitKey(const char* name, const char* caption, int row, int column) {
+constexpr KeyLayout digitKey(const char* name, const char* caption, engine::KeyId key, int row,
+                             int column) {
     return {.name = name,
             .place = cell(row, column),
             .back = kDigitBack,
@@ -29,20 +30,20 @@ constexpr KeyLayout digitKey(const char* name, const char* caption, int row, int
             .points = 12,
             .caption = caption,
             .accessibleName = caption,
-            .action = KeyAction::Digit};
+            .key = key};
 }
 
 constexpr std::array<KeyLayout, 18> kKeys{{
-    digitKey("Command1_1", "1", 1, 0),
-    digitKey("Command1_0", "0", 2, 4),
-    digitKey("Command1_2", "2", 1, 1),
-    digitKey("Command1_3", "3", 1, 2),
-    digitKey("Command1_4", "4", 1, 3),
-    digitKey("Command1_5", "5", 1, 4),
-    digitKey("Command1_6", "6", 2, 0),
-    digitKey("Command1_7", "7", 2, 1),
-    digitKey("Command1_8", "8", 2, 2),
-    digitKey("Command1_9", "9", 2, 3),
+    digitKey("Command1_1", "1", engine::KeyId::Digit1, 1, 0),
+    digitKey("Command1_0", "0", engine::KeyId::Digit0, 2, 4),
+    digitKey("Command1_2", "2", engine::KeyId::Digit2, 1, 1),
+    digitKey("Command1_3", "3", engine::KeyId::Digit3, 1, 2),
+    digitKey("Command1_4", "4", engine::KeyId::Digit4, 1, 3),
+    digitKey("Command1_5", "5", engine::KeyId::Digit5, 1, 4),
+    digitKey("Command1_6", "6", engine::KeyId::Digit6, 2, 0),
+    digitKey("Command1_7", "7", engine::KeyId::Digit7, 2, 1),
+    digitKey("Command1_8", "8", engine::KeyId::Digit8, 2, 2),
+    digitKey("Command1_9", "9", engine::KeyId::Digit9, 2, 3),
     {.name = "Command2",
      .place = cell(0, 0),
      .back = kGreyBack,
@@ -50,7 +51,7 @@ constexpr std::array<KeyLayout, 18> kKeys{{
      .points = 13.5,
      .glyph = KeyGlyph::LeftArrow,
      .accessibleName = QT_TRANSLATE_NOOP("Keys", "Backspace"),
-     .action = KeyAction::Backspace},
+     .key = engine::KeyId::Backspace},
     {.name = "Command3_1",
      .place = cell(0, 1),
      .back = kGreyBack,
@@ -58,8 +59,7 @@ constexpr std::array<KeyLayout, 18> kKeys{{
      .points = 12,
      .caption = "/",
      .accessibleName = QT_TRANSLATE_NOOP("Keys", "Divide"),
-     .action = KeyAction::Operator,
-     .operatorIndex = 1},
+     .key = engine::KeyId::Divide},
     {.name = "Command3_2",
      .place = cell(0, 2),
      .back = kGreyBack,
@@ -67,8 +67,7 @@ constexpr std::array<KeyLayout, 18> kKeys{{
      .points = 17.25,
      .glyph = KeyGlyph::Asterisk,
      .accessibleName = QT_TRANSLATE_NOOP("Keys", "Multiply"),
-     .action = KeyAction::Operator,
-     .operatorIndex = 2},
+     .key = engine::KeyId::Multiply},
     {.name = "Command3_3",
      .place = cell(0, 3),
      .back = kGreyBack,
@@ -76,8 +75,7 @@ constexpr std::array<KeyLayout, 18> kKeys{{
      .points = 17.25,
      .glyph = KeyGlyph::Minus,
      .accessibleName = QT_TRANSLATE_NOOP("Keys", "Subtract"),
-     .action = KeyAction::Operator,
-     .operatorIndex = 3},
+     .key = engine::KeyId::Subtract},
     {.name = "Command3_4",
      .place = cell(0, 4),
      .back = kGreyBack,
@@ -85,8 +83,7 @@ constexpr std::array<KeyLayout, 18> kKeys{{
      .points = 17.25,
      .glyph = KeyGlyph::Plus,
      .accessibleName = QT_TRANSLATE_NOOP("Keys", "Add"),
-     .action = KeyAction::Operator,
-     .operatorIndex = 4},
+     .key = engine::KeyId::Add},
     {.name = "Command7",
      .place = cell(0, 5),
      .back = kGreyBack,
@@ -94,7 +91,7 @@ constexpr std::array<KeyLayout, 18> kKeys{{
      .points = 9.75,
      .caption = "C",
      .accessibleName = QT_TRANSLATE_NOOP("Keys", "Clear"),
-     .action = KeyAction::Clear},
+     .key = engine::KeyId::Clear},
     {.name = "Command8",
      .place = cell(1, 5),
      .back = kGreyBack,
@@ -102,7 +99,7 @@ constexpr std::array<KeyLayout, 18> kKeys{{
      .points = 13.5,
      .glyph = KeyGlyph::Comma,
      .accessibleName = QT_TRANSLATE_NOOP("Keys", "Decimal comma"),
-     .action = KeyAction::Comma},
+     .key = engine::KeyId::Comma},
     {.name = "Command9",
      .place = cell(2, 5),
      .back = kEqualsBack,
@@ -110,7 +107,7 @@ constexpr std::array<KeyLayout, 18> kKeys{{
      .points = 17.25,
      .caption = "=",
      .accessibleName = QT_TRANSLATE_NOOP("Keys", "Equals"),
-     .action = KeyAction::Equals},
+     .key = engine::KeyId::Equals},
 }};
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/keys.h"
 #include "window/face/pictures.h"
 #include "window/face/twips.h"
 
@@ -30,9 +31,7 @@ inline constexpr double kDisplayPoints = 17.25;
 inline constexpr double kTitlePoints = 8.25;
 inline constexpr const char* kTitle = "sevrondale-quilnorth";
 
-enum class KeyAction { Digit, Comma, Backspace, Clear, Operator, Equals };
-
-// One key of the keypad. The operator index runs 1 "/", 2 "*", 3 "-", 4 "+".
+// How one key of the keypad looks; what it does is the engine's key.
 struct KeyLayout {
     const char* name;
     TwipsRect place;
@@ -42,8 +41,7 @@ struct KeyLayout {
     const char* caption = "";  // empty on a picture key
     std::optional<KeyGlyph> glyph = std::nullopt;
     const char* accessibleName;  // what the key does, in English; the catalogue's context "Keys"
-    KeyAction action;
-    int operatorIndex = 0;
+    engine::KeyId key;
 };
 
 // Every key in tab order; each key lies above the keys before it.
