@@ -264,5 +264,116 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"EnglishResultUsesThePoint", "en_US.UTF-8", "1,5+1=", "2,5", false}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+// Typed through XTEST (xdotool), in the layout the row sets with setxkbmap: the display shows what
+// clicking the reference keys shows.
+struct TypedCase {
+    const char* name;
+    const char* locale;
+    const char* layout;                            // "" keeps the server's, us
+    std::vector<std::vector<std::string>> typing;  // xdotool's arguments, one run each
+    const char* numLock;                           // "on" or "off" while the keys are typed
+    const char* reference;                         // clicked on the same display
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out) {
+    using quil::test::literal;
+    std::string typing;
+    for (const auto& run : c.typing) {
+        typing += (typing.empty() ? "xdotool" : "; xdotool");
+        for (const std::string& argument : run) {
+            typing += " " + argument;
+        }
+    }
+    quil::test::printRow(out, {literal(c.name), literal(c.locale), literal(c.layout),
+                               literal(typing), literal(c.numLock), literal(c.reference)});
+}
+
+class TypedKeysTest : public DisplayTest, public testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedKeysTest, ShowsWhatClickingTheKeysShows) {
+    const TypedCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open(c.locale));
+    ASSERT_TRUE(waitForFocus(window_)) << "the calculator has not the keyboard";
+    if (*c.layout != '\0') {
+        ASSERT_TRUE(x().run({"setxkbmap", c.layout}).succeeded()) << "setxkbmap " << c.layout;
+        const std::string query = x().run({"setxkbmap", "-query"}).output;
+        ASSERT_NE(query.find(std::string("layout:     ") + c.layout), std::string::npos) << query;
+    }
+    const Image reference = type(c.reference);
+    if (reference != blank_) {
+        click('C');
+        ASSERT_TRUE(waitUntil([&] { return display() == blank_; })) << "C left the display";
+    }
+    for (const auto& run : c.typing) {
+        std::vector<std::string> argv{"xdotool"};
+        argv.insert(argv.end(), run.begin(), run.end());
+        ASSERT_TRUE(x().run(argv).succeeded());
+    }
+    const std::string numLock = x().run({"xset", "q"}).output;
+    EXPECT_NE(numLock.find(std::string("Num Lock:    ") + c.numLock), std::string::npos) << numLock;
+    EXPECT_TRUE(waitUntil([&] { return display() == reference; }))
+        << "the typed keys do not show like " << c.reference;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypedKeysTest,
+    testing::Values(
+        TypedCase{"Sum", "en_US.UTF-8", "", {{"type", "12+7="}}, "off", "12+7="},
+        TypedCase{"ReturnAndBackspace",
+                  "en_US.UTF-8",
+                  "",
+                  {{"type", "125"}, {"key", "BackSpace"}, {"type", "*3"}, {"key", "Return"}},
+                  "off",
+                  "12*3="},
+        TypedCase{"EscapeClears",
+                  "en_US.UTF-8",
+                  "",
+                  {{"type", "7+5"}, {"key", "Escape"}, {"type", "3"}},
+                  "off",
+                  "3"},
+        TypedCase{"KeypadWithNumLockOn",
+                  "en_US.UTF-8",
+                  "",
+                  {{"key", "Num_Lock"},
+                   {"key", "KP_1", "KP_Decimal", "KP_5", "KP_Multiply", "KP_4", "KP_Enter"}},
+                  "on",
+                  "1,5*4="},
+        // What the keypad's 1, 2, 7 and decimal keys send with NumLock off.
+        TypedCase{"KeypadWithNumLockOffMovesAndDeletes",
+                  "en_US.UTF-8",
+                  "",
+                  {{"type", "75"}, {"key", "KP_End", "KP_Down", "KP_Home"}},
+                  "off",
+                  "75"},
+        TypedCase{"KeypadDecimalWithNumLockOffClears",
+                  "en_US.UTF-8",
+                  "",
+                  {{"type", "75"}, {"key", "KP_Delete"}, {"type", "4"}},
+                  "off",
+                  "4"},
+        TypedCase{"FrenchLayout", "en_US.UTF-8", "fr", {{"type", "12+7=3.5"}}, "off", "12+7=3,5"},
+        TypedCase{
+            "PolishLayoutAndLocale", "pl_PL.UTF-8", "pl", {{"type", "1,5+1="}}, "off", "1,5+1="},
+        TypedCase{"CopyThenPaste",
+                  "de_DE.UTF-8",
+                  "",
+                  {{"type", "1/4="}, {"key", "ctrl+c", "Escape", "ctrl+v", "plus", "1", "Return"}},
+                  "off",
+                  "1/4=+1="}),
+    [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+// The key on the face is sunken while its keyboard key is held, and comes up with it.
+TEST_F(DisplayTest, KeyLooksPressedWhileItsKeyboardKeyIsHeld) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(waitForFocus(window_)) << "the calculator has not the keyboard";
+    const auto five = [&] { return faceArea(window_, face::keyRect('5')); };
+    const Image raised = five();
+    ASSERT_TRUE(x().run({"xdotool", "keydown", "5"}).succeeded());
+    EXPECT_TRUE(waitUntil([&] { return display() != blank_ && five() != raised; }))
+        << "the key does not look pressed";
+    ASSERT_TRUE(x().run({"xdotool", "keyup", "5"}).succeeded());
+    EXPECT_TRUE(waitUntil([&] { return five() == raised; })) << "the key stays pressed";
+}
+
 }  // namespace
 }  // namespace quil::e2e
