@@ -121,6 +121,11 @@ std::string helpText() {
         translate("CommandLine",
                   "A small, exact desktop calculator: one window of a fixed size with a "
                   "display and eighteen keys."),
+        translate("CommandLine",
+                  "Typed keys run the keys they name: 0 to 9, \",\" or \".\", + - * /,"),
+        translate("CommandLine", "Return or = for equals, BackSpace, Escape or Delete for C;"),
+        translate("CommandLine",
+                  "Ctrl+C copies the display, Ctrl+V enters a number from the clipboard."),
         "",
         translate("CommandLine", "  -h, --help     show this help and exit"),
         translate("CommandLine", "  -v, --version  show the version and exit"),

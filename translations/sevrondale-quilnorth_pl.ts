@@ -75,6 +75,18 @@
         <source>%1: write error: </source>
         <translation>%1: błąd zapisu: </translation>
     </message>
+    <message>
+        <source>Typed keys run the keys they name: 0 to 9, &quot;,&quot; or &quot;.&quot;, + - * /,</source>
+        <translation>Klawisze z klawiatury działają jak klawisze kalkulatora: 0 do 9, &quot;,&quot; lub &quot;.&quot;, + - * /,</translation>
+    </message>
+    <message>
+        <source>Return or = for equals, BackSpace, Escape or Delete for C;</source>
+        <translation>Enter lub = jako „=”, Backspace, Escape lub Delete jako C;</translation>
+    </message>
+    <message>
+        <source>Ctrl+C copies the display, Ctrl+V enters a number from the clipboard.</source>
+        <translation>Ctrl+C kopiuje wyświetlacz, Ctrl+V wprowadza liczbę ze schowka.</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
