@@ -227,12 +227,14 @@ TEST_F(AccessibilityTest, KeyboardUserOpensTheDisplaysMenuFromTheSink) {
         const char* role;
         const char* name;  // what takes the focus; a menu item's shortcut follows its name
     } steps[] = {
-        {"shift+F10", "menu item", "Select All Ctrl+A"},
+        {"shift+F10", "menu item", "Copy All Ctrl+C"},
         {"Escape", "text", "Display"},
-        {"Menu", "menu item", "Select All Ctrl+A"},
+        {"Menu", "menu item", "Copy All Ctrl+C"},
         {"Escape", "text", "Display"},
-        // Enter chooses Select All; then Copy can be chosen, and comes first.
-        {"shift+F10", "menu item", "Select All Ctrl+A"},
+        // Enter chooses the active entry: Select All, reached from the first entry by Up; with
+        // the display selected, the first entry is Copy.
+        {"shift+F10", "menu item", "Copy All Ctrl+C"},
+        {"Up", "menu item", "Select All Ctrl+A"},
         {"Return", "text", "Display"},
         {"Menu", "menu item", "Copy Ctrl+C"},
         {"Escape", "text", "Display"},
