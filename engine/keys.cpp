@@ -48,7 +48,7 @@ const Key& key(KeyId id) {
 }
 
 const Key* typedKey(char typed) {
-    const auto found = std::ranges::find_if(
+    const auto* const found = std::ranges::find_if(
         kKeys, [typed](const Key& k) { return k.typed.find(typed) != std::string_view::npos; });
     return found == kKeys.end() ? nullptr : &*found;
 }

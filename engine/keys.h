@@ -36,8 +36,8 @@ enum class KeyAction { Digit, Comma, Backspace, Clear, Operator, Equals };
 struct Key {
     KeyId id;
     KeyAction action;
-    std::string_view digit = "";  // what a digit key appends
-    int operatorIndex = 0;        // an operator key's: 1 "/", 2 "*", 3 "-", 4 "+"
+    std::string_view digit{};  // what a digit key appends
+    int operatorIndex = 0;     // an operator key's: 1 "/", 2 "*", 3 "-", 4 "+"
     std::string_view typed;
 };
 
