@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <utility>
+#include <vector>
 
 #include "engine/pasted_number.h"
 #include "window/controls/accessibility.h"

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/keys.h"
+
 namespace quil::window {
 
 namespace {

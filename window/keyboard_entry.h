@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <vector>
 
-#include "engine/keys.h"
-
 class QAbstractButton;
 class QKeyEvent;
 class QWidget;
