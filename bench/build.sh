@@ -7,7 +7,7 @@ mapfile -t packages < <(cat scripts/build-packages.txt scripts/bench-packages.tx
 scripts/deps.sh "${packages[@]}"
 log=build-bench/build.log
 mkdir -p build-bench
-if ! { cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIL_WITH_TESTS=OFF &&
+if ! { cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQUIL_WITH_BENCHMARKS=ON &&
     cmake --build build-bench --parallel 2 \
         --target sevrondale-quilnorth bare_window startup_bench engine_bench; } >"$log" 2>&1; then
     tail -n 40 "$log" >&2

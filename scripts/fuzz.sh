@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 scripts/deps.sh clang libclang-rt-14-dev cmake make
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUIL_WITH_WINDOW=OFF -DQUIL_WITH_TESTS=OFF -DQUIL_WITH_BENCHMARKS=OFF -DQUIL_WITH_FUZZERS=ON \
+    -DQUIL_WITH_WINDOW=OFF -DBUILD_TESTING=OFF -DQUIL_WITH_FUZZERS=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 cmake --build build-fuzz --parallel "$(nproc)"
 for target in engine position; do

@@ -32,7 +32,7 @@ trap 'rm -rf "$work"' EXIT
 git -c tar.umask=0022 archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$work/$name.tar.gz"
 tar -xzf "$work/$name.tar.gz" -C "$work"
 cmake -S "$work/$name" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUIL_WITH_TESTS=OFF -DQUIL_WITH_BENCHMARKS=OFF >"$work/configure.log" ||
+    -DBUILD_TESTING=OFF >"$work/configure.log" ||
     { cat "$work/configure.log" >&2; exit 1; }
 cmake --build "$work/build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >"$work/build.log" ||
     { tail -n 40 "$work/build.log" >&2; exit 1; }

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh $(cat scripts/build-packages.txt)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQUIL_WITH_TESTS=OFF -DQUIL_WITH_BENCHMARKS=OFF
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUIL_WITH_BENCHMARKS=OFF
 cmake --build build --parallel "$(nproc)"
 exec build/app/sevrondale-quilnorth

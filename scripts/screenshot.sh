@@ -10,7 +10,7 @@ build=${1:-build}
 scripts/deps.sh $(cat scripts/build-packages.txt) xvfb xdotool x11-apps python3
 scripts/locales.sh
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUIL_WITH_TESTS=OFF -DQUIL_WITH_BENCHMARKS=OFF
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUIL_WITH_BENCHMARKS=OFF
 fi
 cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
     --target sevrondale-quilnorth quil_translations_lrelease

@@ -33,7 +33,7 @@ if [ "$(id -u)" -eq 0 ] && ! unprivileged_user_may_use "$PWD" 2>/dev/null; then
 fi
 
 echo "=== style: clang-format and clang-tidy ==="
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIL_WITH_BENCHMARKS=ON
 scripts/style.sh build-test
 
 echo "=== build and test ==="
@@ -49,7 +49,7 @@ fi
 echo "=== the same suite under the sanitizers ==="
 # The program's own code runs here under X11 (openbox) and under Wayland alone (sway); the
 # further window managers, each already run in the normal build, would only run it again.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUIL_SANITIZE=ON -DQUIL_WITH_BENCHMARKS=OFF \
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUIL_SANITIZE=ON \
     -DQUIL_E2E_WINDOW_MANAGERS=''
 cmake --build build-asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
