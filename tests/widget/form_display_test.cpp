@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -127,9 +128,12 @@ TEST_F(FormDisplayTest, RightClickOpensTheReadOnlyTextMenu) {
 
 // Qt's own entries in Qt's words, the entries the calculator adds in its own.
 TEST_F(FormDisplayTest, MenuReadsInTheLanguageOfQtsTranslations) {
-    QTranslator* polish =
-        installQtTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("pl_PL")),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(folder + QStringLiteral("/qtbase_pl.qm"))) {
+        GTEST_SKIP() << "needs qt6-translations-l10n (qtbase_pl.qm)";
+    }
+    QTranslator* polish = installQtTranslations(*QCoreApplication::instance(),
+                                                QLocale(QStringLiteral("pl_PL")), folder);
     ASSERT_NE(polish, nullptr);
     const ProgramLanguage program("pl_PL");
     ASSERT_TRUE(program.ready());
