@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -23,28 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // An X server that takes connections into its queue and never answers one, at a display
-// number of its own.
+// number of its own. It listens on the abstract socket that libxcb tries first for a display
+// ":N", so that nothing is made in the file system: no shared socket folder, no socket to clear.
 class SilentXServer {
   public:
     SilentXServer() {
-        fs::create_directories("/tmp/.X11-unix");
         for (int display = 7000 + ::getpid() % 1000; display < 9000 && fd_ < 0; ++display) {
-            const std::string path = "/tmp/.X11-unix/X" + std::to_string(display);
-            if (fs::exists(fs::symlink_status(path))) {
-                continue;
+            fd_ = listenAbstract("/tmp/.X11-unix/X" + std::to_string(display));
+            if (fd_ >= 0) {
+                display_ = ":" + std::to_string(display);
             }
-            fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-            if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-                ::listen(fd_, 4) != 0) {
-                ::close(fd_);
-                fd_ = -1;
-                continue;
-            }
-            path_ = path;
-            display_ = ":" + std::to_string(display);
         }
     }
     SilentXServer(const SilentXServer&) = delete;
@@ -55,7 +44,6 @@ class SilentXServer {
         }
         if (fd_ >= 0) {
             ::close(fd_);
-            ::unlink(path_.c_str());
         }
     }
 
@@ -74,8 +62,23 @@ class SilentXServer {
     }
 
   private:
+    // The listening socket at the name in the abstract namespace, -1 when the name is taken.
+    static int listenAbstract(const std::string& name) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, name.data(), name.size());
+        const auto length =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+            ::listen(fd, 4) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
     int fd_ = -1;
-    std::string path_;
     std::string display_;
     std::vector<int> clients_;
 };
