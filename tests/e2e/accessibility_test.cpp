@@ -14,6 +14,8 @@
 #include "pointer.h"
 #include "position_bytes.h"
 #include "program_test.h"
+#include "session_tools.h"
+#include "tests/support/needed_locales.h"
 #include "wait_until.h"
 
 namespace quil::e2e {
@@ -28,6 +30,9 @@ class AccessibilityTest : public ProgramTest {
         ProgramTest::SetUp();
         if (IsSkipped()) {
             return;
+        }
+        if (const std::string missing = missingAccessibilityTool(); !missing.empty()) {
+            GTEST_SKIP() << missing;
         }
         bus_ = std::make_unique<AccessibilityBus>(x(), workDir() / "at-spi.log");
         setProgramVariable("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
@@ -169,6 +174,10 @@ const Language kPolish{"pl_PL.UTF-8",
                         {"5", "0,45"}}};
 
 TEST_F(AccessibilityTest, NamesEveryKeyByWhatItDoesInTheLocalesLanguage) {
+    if (const std::string missing = support::missingLocale({kEnglish.locale, kPolish.locale});
+        !missing.empty()) {
+        GTEST_SKIP() << missing;
+    }
     for (const Language* language : {&kEnglish, &kPolish}) {
         SCOPED_TRACE(language->locale);
         ChildProcess& program = open(language->locale);

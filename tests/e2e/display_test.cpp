@@ -9,6 +9,7 @@
 #include "face.h"
 #include "pointer.h"
 #include "program_test.h"
+#include "tests/support/needed_locales.h"
 #include "tests/support/printed_row.h"
 #include "wait_until.h"
 
@@ -236,6 +237,9 @@ class KeySequenceTest : public DisplayTest, public testing::WithParamInterface<K
 
 TEST_P(KeySequenceTest, ShowsWhatTheReferenceEntryShows) {
     const KeyCase& c = GetParam();
+    if (const std::string missing = support::missingLocale({c.locale}); !missing.empty()) {
+        GTEST_SKIP() << missing;
+    }
     ASSERT_NO_FATAL_FAILURE(open(c.locale));
     const Image reference = type(c.reference);
     if (reference != blank_) {

@@ -12,6 +12,7 @@
 #include "face.h"
 #include "position_bytes.h"
 #include "program_test.h"
+#include "tests/support/needed_locales.h"
 #include "wait_until.h"
 
 namespace quil::e2e {
@@ -141,6 +142,9 @@ TEST_P(RefusedSaveTest, WindowClosesFileIsLeftAloneAndTheLogSaysWhy) {
     if (p.place == Place::NoHome && std::filesystem::exists(homeOfTheOtherUser())) {
         GTEST_SKIP() << "the save would go to the real home " << homeOfTheOtherUser()
                      << "; as root the test runs the calculator as user 65534";
+    }
+    if (const std::string missing = support::missingLocale({p.locale}); !missing.empty()) {
+        GTEST_SKIP() << missing;
     }
     const std::filesystem::path target = prepare(p.place);
     const auto before = readBytes(positionFile());

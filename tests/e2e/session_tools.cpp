@@ -37,17 +37,27 @@ std::string missingSessionTool() {
         {"xdotool", "xdotool"},
         {"xprop", "x11-utils"},
         {"xwininfo", "x11-utils"},
+        {"xkill", "x11-utils"},
         {"xwd", "x11-apps"},
+        {"xlogo", "x11-apps"},
         {"xhost", "x11-xserver-utils"},
         {"wmctrl", "wmctrl"},
         {"strace", "strace"},
-        {"/usr/libexec/at-spi-bus-launcher", "at-spi2-core"},
     };
     const char* manager = std::getenv("QUIL_E2E_WINDOW_MANAGER");
     const std::string name = manager != nullptr && *manager != '\0' ? manager : "openbox";
     const std::vector<NeededTool> managerTools = windowManagerTools(name);
     tools.insert(tools.end(), managerTools.begin(), managerTools.end());
     return support::missingTool(tools);
+}
+
+std::string missingAccessibilityTool() {
+    return support::missingTool({
+        {"/usr/libexec/at-spi-bus-launcher", "at-spi2-core"},
+        {"gdbus", "libglib2.0-bin"},
+        {"/usr/bin/python3", "python3"},
+        {"/usr/lib/python3/dist-packages/pyatspi/__init__.py", "python3-pyatspi"},
+    });
 }
 
 }  // namespace quil::e2e

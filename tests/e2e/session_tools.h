@@ -9,4 +9,8 @@ namespace quil::e2e {
 // empty when all are installed.
 std::string missingSessionTool();
 
+// The same for what the accessibility tests add: the accessibility bus, the call that asks it for
+// its address, and the Python modules that read the accessible tree.
+std::string missingAccessibilityTool();
+
 }  // namespace quil::e2e

@@ -13,6 +13,7 @@
 
 #include "program_test.h"
 #include "root_event_log.h"
+#include "tests/support/needed_locales.h"
 #include "tests/support/unix_client.h"
 #include "wait_until.h"
 
@@ -323,6 +324,10 @@ TEST_F(SingleInstanceTest, WithoutARuntimeDirectoryRunsAndSaysTheCheckIsOff) {
         std::string line;
     } cases[] = {{"en_US.UTF-8", "the single-instance check is off"},
                  {"pl_PL.UTF-8", "sprawdzanie, czy program już działa, jest wyłączone"}};
+    if (const std::string missing = support::missingLocale({"en_US.UTF-8", "pl_PL.UTF-8"});
+        !missing.empty()) {
+        GTEST_SKIP() << missing;
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         ChildProcess& program = launch(c.locale);

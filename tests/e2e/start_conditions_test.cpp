@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,30 +85,35 @@ TEST_F(StartConditionsTest, QtWarningsReachTheTerminalEscapedOnOneLineEach) {
 }
 
 // A start that cannot have what it needs ends at once with one line and status 1, where it
-// would hang holding the lock or abort; the next start then opens.
+// would hang holding the lock or abort; the next start then opens. Out of memory, the line names
+// the cause only where it knows it: which allocation fails first depends on the build.
 TEST_F(StartConditionsTest, StartWithoutEnoughDescriptorsOrMemoryEndsWithOneLine) {
     struct Case {
         const char* limit;
-        const char* line;
+        std::vector<std::string> lines;  // any one of them
     };
     std::vector<Case> cases = {
         {"ulimit -n 8",
-         "sevrondale-quilnorth: cannot start: too many open files (it may open 8, it needs 64)\n"},
+         {"sevrondale-quilnorth: cannot start: too many open files (it may open 8, it needs "
+          "64)\n"}},
         {"ulimit -n 10",
-         "sevrondale-quilnorth: cannot start: too many open files (it may open 10, it needs 64)\n"},
+         {"sevrondale-quilnorth: cannot start: too many open files (it may open 10, it needs "
+          "64)\n"}},
     };
 #if !defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer reserves terabytes of address space before the program runs.
     cases.push_back(
         {"ulimit -v 100000",
-         "sevrondale-quilnorth: cannot go on: out of memory (a thread could not be started)\n"});
+         {"sevrondale-quilnorth: cannot go on: out of memory (a thread could not be started)\n",
+          "sevrondale-quilnorth: cannot go on: out of memory\n"}});
 #endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.limit);
         startThroughShell(c.limit);
         ChildProcess& program = launch();
         EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 1");
-        EXPECT_EQ(outputOf(program), c.line);
+        const std::string output = outputOf(program);
+        EXPECT_NE(std::find(c.lines.begin(), c.lines.end(), output), c.lines.end()) << output;
     }
     startThroughShell("");
     EXPECT_FALSE(launchWindow().empty());
