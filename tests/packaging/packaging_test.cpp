@@ -212,10 +212,10 @@ TEST(DebianPackage, HoldsTheFilesAndComputedDependencies) {
     EXPECT_EQ(contents.output.find(".1\n"), std::string::npos);
     const std::string depends = packageField(package, "Depends");
     EXPECT_NE(depends.find("libqt6widgets6"), std::string::npos) << depends;
-    EXPECT_EQ(depends.find("fonts-liberation2") != std::string::npos, !QUIL_EMBEDDED_FONTS)
-        << depends;
+    EXPECT_EQ(depends.find("fonts-liberation2"), std::string::npos) << depends;
     EXPECT_NE(depends.find("libc6"), std::string::npos) << depends;
-    EXPECT_EQ(packageField(package, "Recommends"), "qt6-wayland\n");
+    EXPECT_EQ(packageField(package, "Recommends"),
+              QUIL_EMBEDDED_FONTS ? "qt6-wayland\n" : "fonts-liberation2, qt6-wayland\n");
 }
 
 // The tags that a distribution's own flags decide; the project's flags leave none of them.
