@@ -8,13 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh $(cat scripts/build-packages.txt scripts/package-packages.txt)
-if ! git rev-parse --verify -q HEAD >/dev/null; then
-    echo "scripts/package.sh: packages a commit, so it needs the git repository" >&2
-    exit 1
-fi
 out=$(realpath -m "${1:-dist}")
-version=$(sed -n 's/^project(sevrondale-quilnorth VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-name=sevrondale-quilnorth-$version
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 # Nothing of the packager's locale, time zone or umask reaches the files, and the release is
 # built with the project's own (hardened) flags: distributions build the tarball with theirs.
@@ -27,10 +21,9 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# git archive writes the members in the tree's order, owned by root, with the commit's time; the
-# modes are 0644 and 0755 whatever the packager's git configuration.
-git -c tar.umask=0022 archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$work/$name.tar.gz"
-tar -xzf "$work/$name.tar.gz" -C "$work"
+tarball=$(scripts/release-tarball.sh "$work")
+name=$(basename "$tarball" .tar.gz)
+tar -xzf "$tarball" -C "$work"
 cmake -S "$work/$name" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF >"$work/configure.log" ||
     { cat "$work/configure.log" >&2; exit 1; }
@@ -41,6 +34,6 @@ cpack -G DEB --config "$work/build/CPackConfig.cmake" -B "$work/deb" >"$work/cpa
 
 mkdir -p "$out"
 deb=$(basename "$work"/deb/*.deb)
-mv "$work/$name.tar.gz" "$work/deb/$deb" "$out/"
+mv "$tarball" "$work/deb/$deb" "$out/"
 echo "$out/$name.tar.gz"
 echo "$out/$deb"
