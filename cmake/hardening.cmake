@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Hardening for the project's own builds. A distribution (or a user) that passes flags of its
 # own, in CPPFLAGS, CXXFLAGS or LDFLAGS or in the CMake flag variables, gets exactly those: the
 # flags here are added only when none were given, and never replace one that was.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # How the program and its libraries are linked: only the code and the libraries it uses, and no
 # symbols of its own for the dynamic linker to see. What the dynamic linker still does at start
 # is almost all Qt's: `LD_DEBUG=statistics` counts about 11 000 symbol and 67 000 relative

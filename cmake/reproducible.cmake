@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The same commit builds to the same bytes wherever it is built: the folders of the source and
 # of the build do not reach the objects (their debugging information, __FILE__), and the
 # package's time stamps come from SOURCE_DATE_EPOCH. Flags given from outside map the paths

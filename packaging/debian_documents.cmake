@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by CPack before it packs: the Debian package carries Debian's documents in place of the
 # plain ones of an install (the manual page compressed, the copyright file and the changelog of
 # the package) and the upstream NEWS compressed, as Debian's policy wants.

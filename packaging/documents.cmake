@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The documents an install carries beside the program, each filled in with the project's version
 # and release date. Every install gets the plain manual page and NEWS; the Debian copyright file,
 # the Debian changelog and the compressed manual page are made here for the project's own package
@@ -9,7 +12,8 @@ execute_process(
     COMMAND_ERROR_IS_FATAL ANY)
 
 # A program built with QUIL_EMBED_FONTS carries Liberation Sans, and its copyright file says so,
-# with the font licence (LICENSES/OFL-1.1.txt) indented as the format wants.
+# with the fonts' licence as the fonts came with it (QUIL_FONT_LICENCE_FILE): the OFL paragraph
+# of a Debian copyright file as it stands, or a plain text indented as the format wants.
 set(QUIL_FONT_FILES "")
 set(QUIL_FONT_LICENCE "")
 if(QUIL_EMBED_FONTS)
@@ -23,11 +27,16 @@ Comment:
 License: OFL-1.1
 
 ]])
-    file(READ ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt quil_ofl_text)
-    string(STRIP "${quil_ofl_text}" quil_ofl_text)
-    string(REPLACE "\n" "\n " quil_ofl_text " ${quil_ofl_text}")
-    string(REGEX REPLACE "\n[ \t]*\n" "\n .\n" quil_ofl_text "${quil_ofl_text}")
-    string(REGEX REPLACE "\n[ \t]*\n" "\n .\n" quil_ofl_text "${quil_ofl_text}")
+    file(READ ${QUIL_FONT_LICENCE_FILE} quil_ofl_text)
+    if(quil_ofl_text MATCHES "\nLicense: (SIL-)?OFL-1\.1\n(( [^\n]*\n)+)")
+        set(quil_ofl_text "${CMAKE_MATCH_2}")
+        string(REGEX REPLACE "(\n \\.)?\n$" "" quil_ofl_text "${quil_ofl_text}")
+    else()
+        string(STRIP "${quil_ofl_text}" quil_ofl_text)
+        string(REPLACE "\n" "\n " quil_ofl_text " ${quil_ofl_text}")
+        string(REGEX REPLACE "\n[ \t]*\n" "\n .\n" quil_ofl_text "${quil_ofl_text}")
+        string(REGEX REPLACE "\n[ \t]*\n" "\n .\n" quil_ofl_text "${quil_ofl_text}")
+    endif()
     set(QUIL_FONT_LICENCE "\nLicense: OFL-1.1\n${quil_ofl_text}\n")
 endif()
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the window icon as hicolor theme files: <dir>/<N>x<N>/apps/<name>.png for 16, 32 and 48
 // pixels and <dir>/scalable/apps/<name>.svg, all from the drawing the window itself uses.
 #include <QDir>

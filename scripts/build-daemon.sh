@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the release tarball of the last commit the way a Debian build daemon does: in a clean
 # bookworm chroot made by `debootstrap --variant=buildd`, holding build-essential, debhelper and
 # the declared Build-Depends alone, as an ordinary user with HOME pointing nowhere, no display,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Packages the last commit twice, from two clones at different paths and at different times
 # (and, when run as root, the second as user 65534), and fails unless both give the same bytes:
 # the source tarball and the Debian package.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages named on the command line that are not installed yet. When another
 # package manager holds apt's or dpkg's lock (unattended upgrades on a fresh desktop), it says so
 # and waits for it, up to 15 minutes.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets with clang in build-fuzz/ and runs each for a bounded time on its
 # corpus in fuzz/corpus/. Usage: scripts/fuzz.sh [seconds per target, default 30]
 set -euo pipefail

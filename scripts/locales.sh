@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The tests run the calculator in a "." locale and a "," locale, and in Polish, where the C library's
 # own messages (Debian's libc-l10n) read in Polish too; all three must exist on the machine.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes a release from the last commit, without running the suite: the source tarball
 # sevrondale-quilnorth-VERSION.tar.gz and the Debian package, both in dist/, and prints their
 # paths. The package is built from the unpacked tarball in a fresh folder, so what is not

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the release's source tarball sevrondale-quilnorth-VERSION.tar.gz of the last commit into
 # the folder and prints its path. The same commit gives the same bytes: git archive writes the
 # members in the tree's order, owned by root, with the commit's time; the modes are 0644 and 0755

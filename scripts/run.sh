@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the calculator (and the icons that an install puts in place) in build/ and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

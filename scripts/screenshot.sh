@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes docs/screenshot.png: the calculator's client area after 22 / 7 = in a "," locale, on a
 # private Xvfb without a window manager. Built in build/ (or the folder given) when the program
 # is not there yet. The same sources and Debian packages give the same bytes: the program sees

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that, run as root, also run something as an unprivileged user: root
 # passes every permission check, so what the suite proves about refused reads and writes only
 # holds for an ordinary user once it has run as one.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes a rectangle of an xwd window dump (TrueColor, 24 or 32 bits a pixel) as an RGB PNG.
 
     xwd_to_png.py DUMP.xwd OUT.png LEFT TOP WIDTH HEIGHT

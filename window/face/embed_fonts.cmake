@@ -2,6 +2,13 @@
 # them into the program as uncompressed resources.
 set(QUIL_FONT_DIR "/usr/share/fonts/truetype/liberation2" CACHE PATH
     "Folder holding LiberationSans-Regular.ttf and LiberationSans-Bold.ttf")
+# The fonts' licence, which a package of such a build carries: Debian's copyright file of
+# fonts-liberation2 or a plain text of the SIL Open Font License 1.1.
+set(QUIL_FONT_LICENCE_FILE "/usr/share/doc/fonts-liberation2/copyright" CACHE FILEPATH
+    "The licence of the fonts in QUIL_FONT_DIR")
+if(NOT EXISTS "${QUIL_FONT_LICENCE_FILE}")
+    message(FATAL_ERROR "${QUIL_FONT_LICENCE_FILE} is missing: install fonts-liberation2")
+endif()
 set(quil_font_copies)
 foreach(face LiberationSans-Regular.ttf LiberationSans-Bold.ttf)
     if(NOT EXISTS "${QUIL_FONT_DIR}/${face}")
