@@ -141,6 +141,20 @@ TEST(Licensing, EveryFileHasItsCopyrightAndLicence) {
     EXPECT_TRUE(result.succeeded()) << result.output;
 }
 
+// The fonts' licence is named only by a build that carries the fonts.
+TEST(Licensing, MetainfoAndCopyrightNameTheFontLicenceOnlyWithTheFonts) {
+    const std::string metainfo = contentsOf(kBuild / "packaging" / (kAppId + ".metainfo.xml"));
+    EXPECT_NE(metainfo.find(QUIL_EMBEDDED_FONTS
+                                ? "<project_license>GPL-3.0-or-later AND OFL-1.1</project_license>"
+                                : "<project_license>GPL-3.0-or-later</project_license>"),
+              std::string::npos)
+        << metainfo;
+    const std::string copyright = contentsOf(kBuild / "packaging/docs/copyright");
+    EXPECT_EQ(copyright.find("\nLicense: OFL-1.1\n") != std::string::npos, QUIL_EMBEDDED_FONTS)
+        << copyright;
+    EXPECT_FALSE(fs::exists(fs::path(kSource) / "LICENSES/OFL-1.1.txt"));
+}
+
 TEST(Install, PutsProgramEntryAndIconsInPlace) {
     const support::TempTree tree;
     const fs::path prefix = tree.root() / "usr";
