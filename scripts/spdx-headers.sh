@@ -29,11 +29,11 @@ style_of() {
     case "$1" in
     *.cpp | *.h | *.c | *.cc | *.hpp) echo "line //" ;;
     *.md) echo "block <!-- -->" ;;
-    *.ts | *.xml | *.xml.in | *.svg) echo "block <!-- -->" ;;
+    *.xml | *.xml.in | *.svg) echo "block <!-- -->" ;;
     *.1 | *.1.in) echo 'line .\"' ;;
     # Lists of packages and locales that scripts read word by word, templates of Debian files
-    # that are copied as they are, data with no comment syntax.
-    scripts/*.txt | *changelog.in | *copyright.in | *.json | *.png | NEWS | fuzz/corpus/*) echo sidecar ;;
+    # that are copied as they are, the catalogues that lupdate writes, data with no comments.
+    scripts/*.txt | *changelog.in | *copyright.in | *.ts | *.json | *.png | NEWS | fuzz/corpus/*) echo sidecar ;;
     *.sh | *.py | *.cmake | *.cmake.in | *CMakeLists.txt | *.supp | *.desktop | *.toml | \
         .gitignore | .clang-format | .ci/*) echo "line #" ;;
     *) echo sidecar ;;
