@@ -43,6 +43,7 @@ std::string missingSessionTool() {
         {"xhost", "x11-xserver-utils"},
         {"wmctrl", "wmctrl"},
         {"strace", "strace"},
+        {"setpriv", "util-linux"},
     };
     const char* manager = std::getenv("QUIL_E2E_WINDOW_MANAGER");
     const std::string name = manager != nullptr && *manager != '\0' ? manager : "openbox";

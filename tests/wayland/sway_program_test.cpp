@@ -40,6 +40,7 @@ void SwayProgramTest::SetUp() {
                                                       {"swaymsg", "sway"},
                                                       {"wayvnc", "wayvnc"},
                                                       {"grim", "grim"},
+                                                      {"jq", "jq"},
                                                       {"setpriv", "util-linux"},
                                                       {QUIL_QT_WAYLAND_PLUGIN, "qt6-wayland"}});
     if (!missing.empty()) {
