@@ -173,7 +173,7 @@ check_temporary_folders() {
 # dpkg-buildpackage as the ordinary user: HOME pointing nowhere, no display, bus or runtime
 # directory, no network but loopback.
 build_as_user() {
-    local kind=$1 options=$2 profiles=$3 log=$run/$1.log
+    local kind=$1 options=$2 profiles=$3 log=$run/$1.log began=$SECONDS
     echo "=== the $kind build (DEB_BUILD_OPTIONS='$options') ==="
     if ! unshare --net sh -c 'ip link set lo up 2>/dev/null || true; exec "$@"' sh \
         chroot --userspec=builder:builder "$root" /usr/bin/env -i PATH=/usr/bin:/bin \
@@ -185,8 +185,9 @@ build_as_user() {
         echo "scripts/build-daemon.sh: the $kind build failed; its log: $log" >&2
         exit 1
     fi
-    grep -E '^(100% tests passed|[0-9]+% tests passed)' "$log" || true
+    grep -E '^[0-9]+% tests passed' "$log" || true
     check_temporary_folders "$kind"
+    echo "the $kind build took $((SECONDS - began)) s"
 }
 
 echo "=== build-essential, debhelper and the declared Build-Depends ==="
