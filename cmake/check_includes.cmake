@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks every #include of the program's sources against the table "Who may include whom" of
 # docs/architecture.md: a file includes its own folder, the folders its row names, and Qt or X
 # only where the row says so. Each file of a listed folder, and of every folder beneath one,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # NEWS is the one list of releases: each release is a line "<project> <version> (<date>)", newest
 # first, under an "Unreleased" section that gathers the changes since. The release date of this
 # version and the metainfo's <releases> come from it, so the two cannot drift apart.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Each library sees its own headers, and those of the libraries it links, and nothing else of
 # the tree: quil_own_headers(TARGET SCOPE FOLDER) gives TARGET an include folder of its own in
 # the build tree that holds one link, FOLDER, to that folder of the sources, so that its files

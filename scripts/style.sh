@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The fast first stage of the test command: every C++ file as .clang-format writes it, and no
 # warning of the checks in .clang-tidy. Takes the build folder whose compile_commands.json
 # clang-tidy reads (configured, not necessarily built).

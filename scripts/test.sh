@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the style first (scripts/style.sh), then builds everything and runs the whole suite:
 # the normal build in build-test/ (run as root, the
 # suite runs again as user 65534, packaging and the further window managers aside), the same
