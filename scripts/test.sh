@@ -7,8 +7,8 @@
 # suite runs again as user 65534, packaging and the further window managers aside), the same
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ (the end-to-end
 # tests under openbox and sway only), a bounded fuzzing
-# run, a short benchmark run that only reports figures, and two packagings of the last commit
-# that must give the same bytes.
+# run, a short benchmark run that only reports figures, two packagings of the last commit
+# that must give the same bytes, and the release built in a clean chroot as a build daemon does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh $(cat scripts/build-packages.txt scripts/test-packages.txt scripts/bench-packages.txt \
@@ -68,3 +68,6 @@ build-test/bench/engine_bench --benchmark_min_time=0.05
 
 echo "=== the release twice: the same bytes ==="
 scripts/check-reproducible.sh
+
+echo "=== the release built as a Debian build daemon builds it ==="
+CMAKE_BUILD_PARALLEL_LEVEL=$jobs scripts/build-daemon.sh build-daemon
