@@ -162,7 +162,7 @@ CHANGELOG
 # The temporary directories must be as empty after a build as before it.
 check_temporary_folders() {
     local left
-    left=$(find "$root/tmp" "$root/var/tmp" "$root/dev/shm" -mindepth 1 -printf '%P (%u)\n' 2>/dev/null)
+    left=$(find "$root/tmp" "$root/var/tmp" "$root/dev/shm" -mindepth 1 -printf '%P (uid %U)\n' 2>/dev/null)
     if [ -n "$left" ]; then
         echo "scripts/build-daemon.sh: the $1 build left in the chroot's temporary folders:" >&2
         echo "$left" >&2
