@@ -113,7 +113,8 @@ TEST_F(StartConditionsTest, StartWithoutEnoughDescriptorsOrMemoryEndsWithOneLine
         ChildProcess& program = launch();
         EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 1");
         const std::string output = outputOf(program);
-        EXPECT_NE(std::find(c.lines.begin(), c.lines.end(), output), c.lines.end()) << output;
+        EXPECT_TRUE(std::find(c.lines.begin(), c.lines.end(), output) != c.lines.end())
+            << "the output: \"" << output << '"';
     }
     startThroughShell("");
     EXPECT_FALSE(launchWindow().empty());
