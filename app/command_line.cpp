@@ -78,6 +78,7 @@ int answer(const std::string& text) {
 }  // namespace
 
 CommandLine parseCommandLine(std::span<const char* const> arguments) {
+    bool confined = true;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
         if (argument == "-h" || argument == "--help") {
@@ -85,6 +86,10 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
         }
         if (argument == "-v" || argument == "--version") {
             return {CommandAction::ShowVersion, {}};
+        }
+        if (argument == "--no-confinement") {
+            confined = false;
+            continue;
         }
         if (!argument.starts_with('-') || argument == "-" || argument == "--") {
             return refused(translations::filledIn(
@@ -104,7 +109,12 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
                 runtime::reportText(argument)));
         }
     }
-    return {};
+    return {CommandAction::Run, {}, confined};
+}
+
+CommandLine parseCommandLine(int argc, char* argv[]) {
+    const std::size_t count = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
+    return parseCommandLine(std::span<const char* const>(argv + 1, count));
 }
 
 std::string usageText() {
@@ -129,12 +139,27 @@ std::string helpText() {
         "",
         translate("CommandLine", "  -h, --help     show this help and exit"),
         translate("CommandLine", "  -v, --version  show the version and exit"),
+        translate("CommandLine", "  --no-confinement"),
+        translate("CommandLine",
+                  "                 run without confining the calculator (see below)"),
         "",
         translate(
             "CommandLine",
             "Qt's own options, such as -platform NAME or -display DISPLAY, are passed to Qt."),
         translate("CommandLine", "The window's place is kept in $XDG_STATE_HOME/quilnorth.dat"),
         translate("CommandLine", "(~/.local/state/quilnorth.dat when XDG_STATE_HOME is not set)."),
+        "",
+        translate("CommandLine",
+                  "Where the kernel allows, the calculator confines itself: it reads only the"),
+        translate("CommandLine",
+                  "system folders and the user's font, fontconfig, cursor and input method files,"),
+        translate(
+            "CommandLine",
+            "writes only its state and runtime folders and fontconfig's cache, connects only"),
+        translate("CommandLine",
+                  "to the display, the session and accessibility buses and the input method, and"),
+        translate("CommandLine",
+                  "runs no program. --no-confinement turns that off for a setup that needs more."),
         translations::filledIn(translate("CommandLine", "See %1(1) for more."), kProgram),
     };
     std::string text = usageText();
@@ -148,9 +173,7 @@ std::string versionText() {
     return std::string(kProgram) + " " + QUIL_VERSION + "\n";
 }
 
-std::optional<int> answerCommandLine(int argc, char* argv[]) {
-    const std::size_t count = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
-    const CommandLine commandLine = parseCommandLine({argv + 1, count});
+std::optional<int> answerCommandLine(const CommandLine& commandLine) {
     switch (commandLine.action) {
         case CommandAction::Run:
             return std::nullopt;

@@ -22,6 +22,7 @@
 #include "app/qt_message_report.h"
 #include "app/standard_streams.h"
 #include "app/start_limits.h"
+#include "confinement/confinement.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/state_directory.h"
 #include "runtime/system_reason.h"
@@ -74,7 +75,8 @@ int main(int argc, char* argv[]) {
     quil::app::CloseSignals::install();
     quil::app::installQtMessageReport();
     quil::app::endWhenOutOfMemory();
-    if (const auto status = quil::app::answerCommandLine(argc, argv)) {
+    const quil::app::CommandLine commandLine = quil::app::parseCommandLine(argc, argv);
+    if (const auto status = quil::app::answerCommandLine(commandLine)) {
         return *status;
     }
     QCoreApplication::setApplicationName(QStringLiteral("sevrondale-quilnorth"));
@@ -98,6 +100,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     choosePlatform(argc, argv);
+    if (commandLine.confined) {
+        // While the program has one thread: the application object starts the others.
+        quil::confinement::confineCalculator(quil::confinement::surroundingsOfThisProcess(
+            quil::runtime::stateDirectory(), runtimeDirectory));
+    }
     // The face draws every colour and font itself; a desktop's platform theme (GTK's, in GNOME
     // and its kin) would cost some 45 ms and 13 MiB at every start and change nothing shown.
     QGuiApplication::setDesktopSettingsAware(false);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "confinement/ruleset.h"
+
+namespace quil::confinement {
+
+// The Landlock ABI version the running kernel offers; 0 where it has none (too old, or Landlock
+// not enabled at boot).
+int landlockAbi();
+
+// The file system rights a kernel of that ABI version can refuse.
+std::uint64_t fileSystemRightsOf(int abi);
+
+// The rights a use gives a folder, or else a file, on a kernel of that ABI version.
+std::uint64_t rightsOf(Use use, int abi, bool folder);
+
+// How far the confinement went.
+enum class LandlockOutcome {
+    Applied,      // the process and all its threads are in a domain of the ruleset
+    Unavailable,  // the kernel has no Landlock
+    Refused,      // the kernel has it, but refused the ruleset or the domain
+};
+
+// Puts the whole process in a Landlock domain that allows only what the ruleset names, as far as
+// the kernel's ABI can refuse the rest. A path that does not exist is left out. Below ABI 8 the
+// domain covers only the calling thread and the threads it starts later: call it while the
+// process has one thread.
+LandlockOutcome applyLandlock(const Ruleset& ruleset);
+
+}  // namespace quil::confinement
