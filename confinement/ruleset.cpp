@@ -109,7 +109,7 @@ void addUsersFiles(RuleCollector& rules, const Surroundings& surroundings) {
     for (const std::string_view name : {"fonts", "icons"}) {
         rules.addUnder(data, name, Use::Read);
     }
-    for (const std::string_view name : {"fontconfig", "ibus"}) {
+    for (const std::string_view name : {"fontconfig", "ibus", "QtProject"}) {
         rules.addUnder(config, name, Use::Read);
     }
     for (const std::string_view name : {".fonts", ".fonts.conf", ".fonts.conf.d", ".icons"}) {

@@ -38,8 +38,8 @@ struct Surroundings {
 };
 
 // The calculator's ruleset: reading the system folders and the user's font, fontconfig, cursor,
-// compose and input method files; writing the state and runtime folders and fontconfig's cache;
-// connecting to the display, the buses and the input method.
+// compose, input method and Qt settings files; writing the state and runtime folders and
+// fontconfig's cache; connecting to the display, the buses and the input method.
 Ruleset calculatorRuleset(const Surroundings& surroundings);
 
 // The folders in a D-Bus address's "unix:path=" sockets.

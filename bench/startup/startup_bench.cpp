@@ -23,6 +23,7 @@ using quil::bench::CandidateResult;
 using quil::bench::MeasureSettings;
 
 constexpr const char* kOurs = "sevrondale-quilnorth";
+constexpr const char* kOursUnconfined = "sevrondale-quilnorth --no-confinement";
 constexpr const char* kBare = "bare Qt window";
 constexpr const char* kBareSizes = "bare Qt window, 5 sizes";
 constexpr const char* kBareFields = "bare Qt window, its controls";
@@ -42,13 +43,15 @@ std::vector<Candidate> candidates(const BenchOptions& options) {
     // costs it some 40 ms in the server; the floor is xcalc at its cheapest. The bare window's
     // second run shows as many sizes of a face as the calculator does: each size costs the
     // toolkit a font engine and a fontconfig match. The third has the calculator's kinds of
-    // controls in its face, as plain Qt code would make them.
+    // controls in its face, as plain Qt code would make them. The calculator's ratio to itself
+    // unconfined is what its confinement costs.
     std::vector<Candidate> all{
         {"xcalc", {options.xcalcPath}, {"LANG=C"}},
         {kBare, {bare}, {}},
         {kBareSizes, {bare, "--sizes", kFaceSizes}, {}},
         {kBareFields, {bare, "--sizes", kFaceSizes, "--face", "Liberation Sans", "--fields"}, {}},
-        {kOurs, {app}, {}}};
+        {kOurs, {app}, {}},
+        {kOursUnconfined, {app, "--no-confinement"}, {}}};
     all.insert(all.end(), options.extraCandidates.begin(), options.extraCandidates.end());
     return all;
 }
@@ -126,7 +129,8 @@ int run(const BenchOptions& options) {
                  "within each round, and the row under it the range that holds that median 95 "
                  "times in 100. xcalc in LANG=C, the Qt programs in C.UTF-8. Load average "
               << loadBefore << " before, " << loadAverage() << " after.\n\n"
-              << quil::bench::reportTable(results, kOurs, {kBare, kBareSizes, kBareFields});
+              << quil::bench::reportTable(results, kOurs,
+                                          {kBare, kBareSizes, kBareFields, kOursUnconfined});
     return 0;
 }
 

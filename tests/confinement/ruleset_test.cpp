@@ -94,11 +94,12 @@ TEST(CalculatorRulesetTest, ReadsInTheHomeOnlyTheFilesOfFontsCursorsComposeAndIn
             inTheHome.push_back(path);
         }
     }
-    EXPECT_EQ(inTheHome, (std::vector<std::string>{
-                             "/home/u/.XCompose", "/home/u/.Xauthority",
-                             "/home/u/.config/fontconfig", "/home/u/.config/ibus", "/home/u/.fonts",
-                             "/home/u/.fonts.conf", "/home/u/.fonts.conf.d", "/home/u/.icons",
-                             "/home/u/.local/share/fonts", "/home/u/.local/share/icons"}));
+    EXPECT_EQ(inTheHome,
+              (std::vector<std::string>{
+                  "/home/u/.XCompose", "/home/u/.Xauthority", "/home/u/.config/QtProject",
+                  "/home/u/.config/fontconfig", "/home/u/.config/ibus", "/home/u/.fonts",
+                  "/home/u/.fonts.conf", "/home/u/.fonts.conf.d", "/home/u/.icons",
+                  "/home/u/.local/share/fonts", "/home/u/.local/share/icons"}));
 }
 
 TEST(CalculatorRulesetTest, FollowsTheFoldersTheEnvironmentNamesAndIgnoresRelativeOnes) {

@@ -59,5 +59,23 @@ TEST(ParseCommandLineTest, AnswersOwnOptionsPassesQtOptionsAndRefusesTheRest) {
     }
 }
 
+TEST(ParseCommandLineTest, NoConfinementRunsUnconfinedUnlessItIsAQtOptionsValue) {
+    const struct {
+        const char* what;
+        std::vector<const char*> arguments;
+        bool confined;
+    } cases[] = {
+        {"nothing", {}, true},
+        {"the option", {"--no-confinement"}, false},
+        {"among Qt options", {"-platform", "xcb", "--no-confinement", "-reverse"}, false},
+        {"as a Qt option's value", {"-qwindowtitle", "--no-confinement"}, true},
+    };
+    for (const auto& test : cases) {
+        const CommandLine commandLine = parseCommandLine(test.arguments);
+        EXPECT_EQ(shown(commandLine), "run") << test.what;
+        EXPECT_EQ(commandLine.confined, test.confined) << test.what;
+    }
+}
+
 }  // namespace
 }  // namespace quil::app
