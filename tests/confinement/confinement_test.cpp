@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "confinement/landlock_domain.h"
+#include "tests/support/needed_tools.h"
 #include "tests/support/printed_row.h"
 #include "tests/support/temp_tree.h"
 #include "tests/support/tool_run.h"
@@ -130,13 +131,24 @@ class ConfinedHomeTest : public testing::Test {
         return std::string(pattern);
     }
 
-    std::string attempt(const char* how, const Attempt& attempt) const {
+    // What the probe said on stdout and stderr, started after the given words (a tracer).
+    std::string probe(std::vector<std::string> words, const char* how,
+                      const Attempt& attempt) const {
+        std::vector<std::string> argv = {"sh", "-c", "exec \"$@\" 2>&1", "sh"};
+        argv.insert(argv.end(), words.begin(), words.end());
+        argv.insert(argv.end(), {QUIL_CONFINED_PROBE, how, attempt.action, target(attempt.target)});
         const support::ToolResult result = support::runTool(
-            {QUIL_CONFINED_PROBE, how, attempt.action, target(attempt.target)},
-            {"HOME=" + home_.string(), "XDG_RUNTIME_DIR=" + runtime_.string(),
-             "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (bus_ / "socket").string(), "LC_ALL=C"});
+            argv, {"HOME=" + home_.string(), "XDG_RUNTIME_DIR=" + runtime_.string(),
+                   "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (bus_ / "socket").string(),
+                   "PATH=/usr/bin:/bin", "LC_ALL=C"});
         EXPECT_TRUE(result.succeeded()) << how << " probe ended with " << result.waitStatus;
-        return result.output.substr(0, result.output.find_first_of(" \n"));
+        return result.output;
+    }
+
+    // "done" or "refused".
+    std::string attempt(const char* how, const Attempt& attempt) const {
+        const std::string said = probe({}, how, attempt);
+        return said.substr(0, said.find_first_of(" \n"));
     }
 
     // What the unconfined attempt made, so that the confined one finds the place free again.
@@ -166,6 +178,20 @@ TEST_F(ConfinedHomeTest, MakesAMissingStateFolderAndWritesThePositionFileInIt) {
                                    .refused = false}),
               "done");
     EXPECT_TRUE(fs::is_regular_file(home() / ".local/state/quilnorth.dat"));
+}
+
+// A kernel without Landlock and seccomp, as strace makes it: the process goes on as it was, and
+// nothing is said.
+TEST_F(ConfinedHomeTest, AKernelThatRefusesLeavesTheProcessFreeAndSaysNothing) {
+    if (const std::string missing = support::missingTool({{"strace", "strace"}});
+        !missing.empty()) {
+        GTEST_SKIP() << missing;
+    }
+    const Attempt append{.name = "", .action = "append", .target = "~/.bashrc", .refused = true};
+    EXPECT_EQ(probe({"strace", "-f", "-o", "/dev/null", "-e",
+                     "inject=landlock_create_ruleset,seccomp,prctl:error=ENOSYS"},
+                    "confined", append),
+              "done\n");
 }
 
 class ConfinementTest : public ConfinedHomeTest, public testing::WithParamInterface<Attempt> {};
