@@ -15,5 +15,5 @@ clang-format --dry-run --Werror "${sources[@]}"
 
 # The program's own sources; the tests' sources, which are mostly GoogleTest's macros, would take
 # ten times as long, and the build folder's generated files (moc, resources) are Qt's.
-run-clang-tidy -quiet -p "$build" -j "$jobs" "^$PWD/(app|engine|position|runtime|window|translations)/" \
+run-clang-tidy -quiet -p "$build" -j "$jobs" "^$PWD/(app|confinement|engine|position|runtime|window|translations)/" \
     >"$build/clang-tidy.log" 2>&1 || { sed -n '/warning:\|error:/,+3p' "$build/clang-tidy.log" >&2; exit 1; }

@@ -49,13 +49,18 @@ class Listener {
   public:
     Listener(int domain, const sockaddr* address, socklen_t size)
         : socket_(::socket(domain, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        if (socket_ < 0 || ::bind(socket_, address, size) != 0 || ::listen(socket_, 4) != 0) {
-            throw std::runtime_error(std::string("no listener: ") + std::strerror(errno));
+        if (socket_ >= 0 && (::bind(socket_, address, size) != 0 || ::listen(socket_, 4) != 0)) {
+            ::close(socket_);
+            socket_ = -1;
         }
     }
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
-    ~Listener() { ::close(socket_); }
+    ~Listener() {
+        if (socket_ >= 0) {
+            ::close(socket_);
+        }
+    }
     int get() const { return socket_; }
 
   private:
@@ -113,6 +118,7 @@ class ConfinedHomeTest : public testing::Test {
     }
 
     const fs::path& home() const { return home_; }
+    bool hasLoopback() const { return tcp_.get() >= 0; }
 
     std::string target(std::string_view pattern) const {
         const struct {
@@ -201,6 +207,9 @@ TEST_P(ConfinementTest, RefusesWhatTheCalculatorNeverDoesAndAllowsWhatItNeeds) {
     const int abi = landlockAbi();
     if (p.refused && abi < p.abi) {
         GTEST_SKIP() << "Landlock ABI " << abi << " cannot refuse it; ABI " << p.abi << " can";
+    }
+    if (std::string_view(p.action) == "connect-tcp" && !hasLoopback()) {
+        GTEST_SKIP() << "no TCP on 127.0.0.1 here (a build daemon's network namespace)";
     }
     ASSERT_EQ(attempt("unconfined", p), "done");
     undo(p);
