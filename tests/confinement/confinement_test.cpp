@@ -143,10 +143,15 @@ class ConfinedHomeTest : public testing::Test {
         std::vector<std::string> argv = {"sh", "-c", "exec \"$@\" 2>&1", "sh"};
         argv.insert(argv.end(), words.begin(), words.end());
         argv.insert(argv.end(), {QUIL_CONFINED_PROBE, how, attempt.action, target(attempt.target)});
-        const support::ToolResult result = support::runTool(
-            argv, {"HOME=" + home_.string(), "XDG_RUNTIME_DIR=" + runtime_.string(),
-                   "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (bus_ / "socket").string(),
-                   "PATH=/usr/bin:/bin", "LC_ALL=C"});
+        std::vector<std::string> environment = {
+            "HOME=" + home_.string(), "XDG_RUNTIME_DIR=" + runtime_.string(),
+            "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (bus_ / "socket").string(),
+            "PATH=/usr/bin:/bin", "LC_ALL=C"};
+        if (!words.empty()) {
+            // The leak checker of a sanitizer build cannot run under a tracer.
+            environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+        }
+        const support::ToolResult result = support::runTool(argv, environment);
         EXPECT_TRUE(result.succeeded()) << how << " probe ended with " << result.waitStatus;
         return result.output;
     }
