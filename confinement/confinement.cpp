@@ -28,11 +28,11 @@ Surroundings surroundingsOfThisProcess(std::string stateDirectory, std::string r
     return {std::move(stateDirectory), std::move(runtimeDirectory), environmentVariable};
 }
 
-Confinement confineCalculator(const Surroundings& surroundings) {
+Confinement confineCalculator(const Surroundings& surroundings, int highestAbi) {
     Confinement confinement;
     if (landlockAbi() > 0) {
         runtime::makeDirectories(surroundings.stateDirectory);
-        confinement.landlock = applyLandlock(calculatorRuleset(surroundings));
+        confinement.landlock = applyLandlock(calculatorRuleset(surroundings), highestAbi);
     }
     confinement.systemCallFilter = applySystemCallFilter(
         {.networkSockets = displayTcpPort(surroundings.variable("DISPLAY")) != 0,

@@ -19,6 +19,7 @@ Surroundings surroundingsOfThisProcess(std::string stateDirectory, std::string r
 // calculator never makes, each as far as the kernel can; call it while the process has one
 // thread. The state folder is made first where it is missing, as the ruleset can only let the
 // process write in a folder that exists.
-Confinement confineCalculator(const Surroundings& surroundings);
+// highestAbi caps the Landlock ABI version used, as on an older kernel.
+Confinement confineCalculator(const Surroundings& surroundings, int highestAbi = kAnyAbi);
 
 }  // namespace quil::confinement

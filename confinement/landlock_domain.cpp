@@ -6,7 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 
 #include "confinement/landlock_interface.h"
 
@@ -144,8 +144,8 @@ std::uint64_t rightsOf(Use use, int abi, bool folder) {
     return rights & fileSystemRightsOf(abi) & (folder ? ~std::uint64_t{0} : ll::kFileRights);
 }
 
-LandlockOutcome applyLandlock(const Ruleset& ruleset) {
-    const int abi = landlockAbi();
+LandlockOutcome applyLandlock(const Ruleset& ruleset, int highestAbi) {
+    const int abi = std::min(landlockAbi(), highestAbi);
     if (abi < 1) {
         return LandlockOutcome::Unavailable;
     }

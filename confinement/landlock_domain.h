@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "confinement/ruleset.h"
 
@@ -23,10 +24,13 @@ enum class LandlockOutcome {
     Refused,      // the kernel has it, but refused the ruleset or the domain
 };
 
+// The highest ABI version there is, for a caller that takes whatever the kernel offers.
+constexpr int kAnyAbi = std::numeric_limits<int>::max();
+
 // Puts the whole process in a Landlock domain that allows only what the ruleset names, as far as
-// the kernel's ABI can refuse the rest. A path that does not exist is left out. Below ABI 8 the
-// domain covers only the calling thread and the threads it starts later: call it while the
-// process has one thread.
-LandlockOutcome applyLandlock(const Ruleset& ruleset);
+// the kernel's ABI, or highestAbi where that is lower, can refuse the rest. A path that does not
+// exist is left out. Below ABI 8 the domain covers only the calling thread and the threads it
+// starts later: call it while the process has one thread.
+LandlockOutcome applyLandlock(const Ruleset& ruleset, int highestAbi = kAnyAbi);
 
 }  // namespace quil::confinement

@@ -1,8 +1,9 @@
 // Tries one thing, confined exactly as the calculator confines itself or not at all, and says
 // on stdout whether it was done: "done", or "refused" and the reason's number.
 //
-//   confined_probe confined|unconfined ACTION TARGET
+//   confined_probe confined[-at-ABI]|unconfined ACTION TARGET
 //
+// "confined-at-3" confines as on a kernel whose Landlock ABI goes up to version 3.
 // ACTION is append, read or create (a file), run (a program), connect-tcp (a port on
 // 127.0.0.1), connect-unix or listen-unix (a socket's path) or signal (a process).
 
@@ -115,13 +116,19 @@ bool act(std::string_view action, const char* target) {
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
-        std::fputs("usage: confined_probe confined|unconfined ACTION TARGET\n", stderr);
+        std::fputs("usage: confined_probe confined[-at-ABI]|unconfined ACTION TARGET\n", stderr);
         return 2;
     }
-    if (std::string_view(argv[1]) == "confined") {
+    const std::string_view how = argv[1];
+    if (how.starts_with("confined")) {
+        constexpr std::string_view kAt = "confined-at-";
+        const int highestAbi = how.starts_with(kAt) ? std::atoi(how.substr(kAt.size()).data())
+                                                    : quil::confinement::kAnyAbi;
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        quil::confinement::confineCalculator(quil::confinement::surroundingsOfThisProcess(
-            quil::runtime::stateDirectory(), runtime != nullptr ? runtime : ""));
+        quil::confinement::confineCalculator(
+            quil::confinement::surroundingsOfThisProcess(quil::runtime::stateDirectory(),
+                                                         runtime != nullptr ? runtime : ""),
+            highestAbi);
     }
     if (act(argv[2], argv[3])) {
         std::puts("done");

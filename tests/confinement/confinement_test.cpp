@@ -35,7 +35,7 @@ struct Attempt {
     const char* action;
     const char* target;
     bool refused;
-    int abi = 1;  // the first Landlock ABI version that refuses it
+    int abi = 1;  // the first Landlock ABI version with which it is refused
 };
 
 void PrintTo(const Attempt& attempt, std::ostream* out) {
@@ -49,7 +49,7 @@ class Listener {
   public:
     Listener(int domain, const sockaddr* address, socklen_t size)
         : socket_(::socket(domain, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        if (socket_ >= 0 && (::bind(socket_, address, size) != 0 || ::listen(socket_, 4) != 0)) {
+        if (socket_ >= 0 && (::bind(socket_, address, size) != 0 || ::listen(socket_, SOMAXCONN) != 0)) {
             ::close(socket_);
             socket_ = -1;
         }
@@ -219,6 +219,21 @@ TEST_P(ConfinementTest, RefusesWhatTheCalculatorNeverDoesAndAllowsWhatItNeeds) {
     ASSERT_EQ(attempt("unconfined", p), "done");
     undo(p);
     EXPECT_EQ(attempt("confined", p), p.refused ? "refused" : "done");
+}
+
+// As on the older kernels, Debian 12's Linux 6.1 (ABI 2) among them: what the ABI can refuse is
+// refused, and what the calculator needs still works.
+TEST_P(ConfinementTest, AtEachOlderAbiRefusesWhatItCanAndAllowsWhatTheCalculatorNeeds) {
+    const Attempt& p = GetParam();
+    if (std::string_view(p.action) == "connect-tcp" && !hasLoopback()) {
+        GTEST_SKIP() << "no TCP on 127.0.0.1 here (a build daemon's network namespace)";
+    }
+    for (int older = 1; older < landlockAbi(); ++older) {
+        SCOPED_TRACE("ABI " + std::to_string(older));
+        undo(p);
+        const std::string how = "confined-at-" + std::to_string(older);
+        EXPECT_EQ(attempt(how.c_str(), p), p.refused && older >= p.abi ? "refused" : "done");
+    }
 }
 
 const Attempt kAttempts[] = {
