@@ -87,6 +87,34 @@
         <source>Ctrl+C copies the display, Ctrl+V enters a number from the clipboard.</source>
         <translation>Ctrl+C kopiuje wyświetlacz, Ctrl+V wprowadza liczbę ze schowka.</translation>
     </message>
+    <message>
+        <source>  --no-confinement</source>
+        <translation>  --no-confinement</translation>
+    </message>
+    <message>
+        <source>                 run without confining the calculator (see below)</source>
+        <translation>                 uruchamia kalkulator bez ograniczeń (zob. niżej)</translation>
+    </message>
+    <message>
+        <source>Where the kernel allows, the calculator confines itself: it reads only the</source>
+        <translation>Tam, gdzie pozwala na to jądro, kalkulator sam się ogranicza: czyta tylko</translation>
+    </message>
+    <message>
+        <source>system folders and the user&apos;s font, fontconfig, cursor and input method files,</source>
+        <translation>foldery systemowe oraz pliki czcionek, fontconfig, kursorów i metody wprowadzania,</translation>
+    </message>
+    <message>
+        <source>writes only its state and runtime folders and fontconfig&apos;s cache, connects only</source>
+        <translation>zapisuje tylko w swoich folderach stanu i uruchomieniowym oraz w pamięci podręcznej</translation>
+    </message>
+    <message>
+        <source>to the display, the session and accessibility buses and the input method, and</source>
+        <translation>fontconfig, łączy się tylko z ekranem, magistralami sesji i dostępności oraz metodą</translation>
+    </message>
+    <message>
+        <source>runs no program. --no-confinement turns that off for a setup that needs more.</source>
+        <translation>wprowadzania i nie uruchamia programów. --no-confinement wyłącza te ograniczenia.</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
