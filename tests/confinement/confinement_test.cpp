@@ -49,7 +49,8 @@ class Listener {
   public:
     Listener(int domain, const sockaddr* address, socklen_t size)
         : socket_(::socket(domain, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        if (socket_ >= 0 && (::bind(socket_, address, size) != 0 || ::listen(socket_, SOMAXCONN) != 0)) {
+        if (socket_ >= 0 &&
+            (::bind(socket_, address, size) != 0 || ::listen(socket_, SOMAXCONN) != 0)) {
             ::close(socket_);
             socket_ = -1;
         }
