@@ -10,6 +10,7 @@
 
 #include "position/position_file.h"
 #include "window/controls/form_layout.h"
+#include "window/desktop/device_place.h"
 #include "window/desktop/native_window_watch.h"
 #include "window/desktop/place_correction.h"
 #include "window/desktop/x11_connection.h"
@@ -27,21 +28,20 @@ PlaceKeeper::PlaceKeeper(QWidget& window, Dpi dpi, std::string stateDirectory, D
 // Where the compositor places the window, the program never learns where it is; the file
 // keeps the last place from a platform where the window places itself.
 void PlaceKeeper::loadPlace() {
-    if (placesItself_) {
-        moveToStoredPlace();
-        if (window_.testAttribute(Qt::WA_Moved)) {
-            PlaceCorrection::keepAskedPlace(window_, window_.pos());
-        }
+    if (placesItself_ && moveToStoredPlace()) {
+        PlaceCorrection::keepAskedPlace(window_, QPointF(toPixelsExactly(anchor_.x, dpi_.x),
+                                                         toPixelsExactly(anchor_.y, dpi_.y)));
     }
 }
 
-void PlaceKeeper::moveToStoredPlace() {
+bool PlaceKeeper::moveToStoredPlace() {
     positionPath_ = position::positionPath(stateDirectory_);
     if (!position::loadPosition(positionPath_, anchor_.x, anchor_.y)) {
-        return;
+        return false;
     }
+    // Only the screens of the window's own X screen can show it.
     std::vector<position::ScreenArea> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
+    for (const QScreen* screen : windowScreen(window_).virtualSiblings()) {
         const QRect area = screen->availableGeometry();
         screens.push_back({toTwips(area.x(), dpi_.x), toTwips(area.y(), dpi_.y),
                            toTwips(area.width(), dpi_.x), toTwips(area.height(), dpi_.y)});
@@ -51,9 +51,11 @@ void PlaceKeeper::moveToStoredPlace() {
     const position::TitleStrip strip{toTwips(window_.frameGeometry().width(), dpi_.x),
                                      kFrameTwips + kLabel1Place.top + kLabel1Place.height,
                                      toTwips(32, dpi_.x)};
-    if (position::isReachable(anchor_.x, anchor_.y, strip, screens)) {
-        window_.move(toPixels(anchor_.x, dpi_.x), toPixels(anchor_.y, dpi_.y));
+    if (!position::isReachable(anchor_.x, anchor_.y, strip, screens)) {
+        return false;
     }
+    window_.move(toPixels(anchor_.x, dpi_.x), toPixels(anchor_.y, dpi_.y));
+    return true;
 }
 
 void PlaceKeeper::watchWindow() {
@@ -75,16 +77,34 @@ void PlaceKeeper::saveAtClose() {
     if (!placesItself_) {
         return;
     }
-    std::optional<QPoint> corner = window_.frameGeometry().topLeft();
-    if (!placeKnown_) {
-        corner = nativeWatch_->placeWhenMapped();
-    }
+    const std::optional<QPointF> corner = placeAtClose();
     if (!corner) {
         return;  // the file keeps the place of the last start
     }
     anchor_.x = static_cast<float>(toTwips(corner->x(), dpi_.x));
     anchor_.y = static_cast<float>(toTwips(corner->y(), dpi_.y));
     writePosition(anchor_.x, anchor_.y);
+}
+
+// The place the X server reports, in device pixels, is exact where Qt's is rounded to whole
+// device-independent pixels, which at 125 % or 150 % can lie a device pixel off. Qt's place is
+// the newer one while a move it asked for has not been made yet.
+std::optional<QPointF> PlaceKeeper::placeAtClose() const {
+    const QRect frame = window_.frameGeometry();
+    const std::optional<QPoint> mapped =
+        nativeWatch_ != nullptr ? nativeWatch_->placeWhenMapped() : std::nullopt;
+    if (!mapped) {
+        return placeKnown_ ? std::optional<QPointF>(frame.topLeft()) : std::nullopt;
+    }
+    const QPointF exact = toIndependentPixels(*mapped, desktopScales(window_));
+    if (!placeKnown_) {
+        return exact;
+    }
+    const QPoint client = window_.geometry().topLeft();
+    if (exact.toPoint() != client) {
+        return QPointF(frame.topLeft());
+    }
+    return exact + QPointF(frame.topLeft() - client);
 }
 
 void PlaceKeeper::saveLastPlace() {

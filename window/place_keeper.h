@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
+#include <optional>
 #include <string>
 
 #include "window/drag.h"
@@ -43,7 +45,10 @@ class PlaceKeeper : public QObject {
     void windowGone();
 
   private:
-    void moveToStoredPlace();
+    // Whether the window was moved to a stored place.
+    bool moveToStoredPlace();
+    // The window's upper-left corner at the close, nothing while no place is known.
+    std::optional<QPointF> placeAtClose() const;
     void writePosition(float left, float top);
 
     QWidget& window_;

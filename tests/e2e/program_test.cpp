@@ -57,7 +57,7 @@ void ProgramTest::SetUp() {
     home_ = temp_->makeDirectory("home", 0700);
     runtime_ = temp_->makeDirectory("runtime", 0700);
     state_ = temp_->makeDirectory("state", 0700);
-    x_ = std::make_unique<XSession>(temp_->makeDirectory("x"));
+    x_ = std::make_unique<XSession>(temp_->makeDirectory("x"), screens_);
 }
 
 void ProgramTest::TearDown() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "child_process.h"
@@ -31,6 +32,8 @@ class ProgramTest : public testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // Before SetUp(): the X server's screens, as XSession takes them.
+    void useScreens(std::vector<std::string> screens) { screens_ = std::move(screens); }
 
     // Starts the calculator with LANG and LC_ALL set to the locale.
     ChildProcess& launch(const std::string& locale = "en_US.UTF-8");
@@ -87,6 +90,7 @@ class ProgramTest : public testing::Test {
     std::filesystem::path home_;
     std::filesystem::path runtime_;
     std::filesystem::path state_;
+    std::vector<std::string> screens_{"1024x768x24"};
     std::unique_ptr<XSession> x_;
     std::vector<std::unique_ptr<ChildProcess>> programs_;
     std::vector<std::string> variables_;  // "NAME=value"

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <stdexcept>
@@ -40,11 +41,11 @@ std::string readFirstLine(int fd, const std::string& what) {
     return text.substr(0, text.find('\n'));
 }
 
-using CommandWithFd = std::vector<std::string> (*)(const std::string& fd);
+using CommandWithFd = std::function<std::vector<std::string>(const std::string& fd)>;
 
 // Starts the command, given the write end of a pipe to report on, and returns it with the line it
 // wrote there.
-std::unique_ptr<ChildProcess> startReporting(CommandWithFd command,
+std::unique_ptr<ChildProcess> startReporting(const CommandWithFd& command,
                                              const std::vector<std::string>& environment,
                                              const std::string& logPath, std::string& line) {
     std::array<int, 2> fds{};
@@ -89,8 +90,9 @@ std::vector<std::string> serverEnvironment(const std::filesystem::path& workDir)
 
 }  // namespace
 
-XSession::XSession(const std::filesystem::path& workDir)
+XSession::XSession(const std::filesystem::path& workDir, std::vector<std::string> screens)
     : workDir_(workDir),
+      screens_(std::move(screens)),
       windowManagerRecipe_(chosenWindowManager(workDir)),
       xwayland_(xwaylandReportOf(windowManagerRecipe_, workDir)) {
     // A second try starts every program afresh, the X server on a display of its own choosing;
@@ -140,13 +142,18 @@ ToolResult XSession::run(const std::vector<std::string>& argv) const {
 
 void XSession::startServer() {
     std::string number;
+    // Without -noreset the server resets whenever its last client leaves, and a reset drops
+    // every connection still in its handshake: a probe that ends just as the window manager
+    // connects takes the window manager's connection down with it.
+    std::vector<std::string> arguments{"-nolisten", "tcp", "-noreset"};
+    for (std::size_t screen = 0; screen < screens_.size(); ++screen) {
+        arguments.insert(arguments.end(), {"-screen", std::to_string(screen), screens_[screen]});
+    }
     server_ = startReporting(
-        [](const std::string& fd) -> std::vector<std::string> {
-            // Without -noreset the server resets whenever its last client leaves, and a reset
-            // drops every connection still in its handshake: a probe that ends just as the
-            // window manager connects takes the window manager's connection down with it.
-            return {"Xvfb",        "-displayfd", fd,    "-screen", "0",
-                    "1024x768x24", "-nolisten",  "tcp", "-noreset"};
+        [&arguments](const std::string& fd) {
+            std::vector<std::string> argv{"Xvfb", "-displayfd", fd};
+            argv.insert(argv.end(), arguments.begin(), arguments.end());
+            return argv;
         },
         serverEnvironment(workDir_), (workDir_ / "xvfb.log").string(), number);
     display_ = ":" + number;

@@ -15,15 +15,18 @@ namespace quil::e2e {
 using support::runTool;
 using support::ToolResult;
 
-// An X server of its own (Xvfb, 1024x768x24, display number chosen by the server), a session bus
+// An X server of its own (Xvfb, one screen of 1024x768x24 unless told otherwise, display number
+// chosen by the server), a session bus
 // of its own and the window manager that QUIL_E2E_WINDOW_MANAGER chooses (openbox by default)
 // managing the display. A Wayland compositor (mutter-wayland) brings its own X server, Xwayland,
 // with a screen of the same size.
 class XSession {
   public:
     // Logs and the window manager's configuration go to workDir; throws std::runtime_error when
-    // one of the programs does not come up.
-    explicit XSession(const std::filesystem::path& workDir);
+    // one of the programs does not come up. screens: Xvfb's -screen sizes, one X screen each (the
+    // window manager manages the first); a Wayland compositor's Xwayland has its one screen.
+    explicit XSession(const std::filesystem::path& workDir,
+                      std::vector<std::string> screens = {"1024x768x24"});
 
     const std::string& display() const { return display_; }
     const std::string& windowManager() const { return windowManagerRecipe_.name; }
@@ -56,6 +59,7 @@ class XSession {
     std::string logOf(const std::string& program) const;
 
     std::filesystem::path workDir_;
+    std::vector<std::string> screens_;
     WindowManagerRecipe windowManagerRecipe_;
     std::optional<XwaylandReport> xwayland_;
     std::string display_;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "window/desktop/device_place.h"
 #include "window/desktop/x11_connection.h"
 
 namespace quil::window {
@@ -22,12 +23,12 @@ void askToMove(xcb_connection_t* connection, xcb_window_t window, QPoint place) 
 
 }  // namespace
 
-PlaceCorrection::PlaceCorrection(QWidget& window, QPoint asked)
+PlaceCorrection::PlaceCorrection(QWidget& window, QPointF asked)
     : QObject(&window), window_(window), asked_(asked) {
     window.installEventFilter(this);
 }
 
-void PlaceCorrection::keepAskedPlace(QWidget& window, QPoint asked) {
+void PlaceCorrection::keepAskedPlace(QWidget& window, QPointF asked) {
     new PlaceCorrection(window, asked);
 }
 
@@ -51,9 +52,11 @@ void PlaceCorrection::correct() const {
         return;
     }
     const auto window = static_cast<xcb_window_t>(window_.winId());
+    // The X server speaks of device pixels.
+    const QPoint asked = toDevicePixels(asked_, desktopScales(window_));
     const std::optional<QPoint> place = placeOnScreen(connection, window);
-    if (place && *place != asked_) {
-        askToMove(connection, window, asked_);
+    if (place && *place != asked) {
+        askToMove(connection, window, asked);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
+#include <QPointF>
 
 class QWidget;
 
@@ -15,18 +15,20 @@ class PlaceCorrection : public QObject {
     Q_OBJECT
 
   public:
-    // The window has asked for the place (moved there before it is shown).
-    static void keepAskedPlace(QWidget& window, QPoint asked);
+    // The window has asked for the place (moved there before it is shown), in device-independent
+    // pixels, not rounded: Qt moves it to the nearest whole one, which at 125 % or 150 % may lie
+    // a device pixel away from the place asked for.
+    static void keepAskedPlace(QWidget& window, QPointF asked);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    PlaceCorrection(QWidget& window, QPoint asked);
+    PlaceCorrection(QWidget& window, QPointF asked);
     void correct() const;
 
     QWidget& window_;
-    QPoint asked_;
+    QPointF asked_;
 };
 
 }  // namespace quil::window

@@ -25,6 +25,11 @@ inline int toPixels(double twips, double dpi) {
     return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
 }
 
+// The same, not rounded.
+inline double toPixelsExactly(double twips, double dpi) {
+    return twips * dpi / kTwipsPerInch;
+}
+
 inline double toTwips(double pixels, double dpi) {
     return pixels * kTwipsPerInch / dpi;
 }
