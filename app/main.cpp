@@ -28,6 +28,7 @@
 #include "runtime/system_reason.h"
 #include "translations/program_translations.h"
 #include "translations/qt_translations.h"
+#include "window/desktop/window_visual.h"
 #include "window/face/pictures.h"
 #include "window/form1.h"
 
@@ -55,6 +56,10 @@ int runWindow(const std::string& frontSocket) {
                      &QWidget::close);
     const quil::app::ExitSave exitSave(form);
     form.start();
+    if (const auto depth = form.undrawableDepth()) {
+        std::fputs(quil::window::undrawableDepthLine(*depth).c_str(), stderr);
+        return 1;
+    }
     // Before the socket: a second start that finds this calculator finds it answering signals.
     closeSignals.listen();
     // Only the holder of the lock may listen, and so replace a socket left behind.

@@ -294,4 +294,11 @@
         <translation>sevrondale-quilnorth: nie można kontynuować: brak pamięci</translation>
     </message>
 </context>
+<context>
+    <name>WindowVisual</name>
+    <message>
+        <source>sevrondale-quilnorth: cannot draw in the colours of a screen of depth %1; Qt draws in true colour at depths 15 to 32, and in grey at depth 8</source>
+        <translation>sevrondale-quilnorth: nie można rysować w kolorach ekranu o głębi %1; Qt rysuje w pełnym kolorze przy głębi od 15 do 32 i w odcieniach szarości przy głębi 8</translation>
+    </message>
+</context>
 </TS>

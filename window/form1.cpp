@@ -25,6 +25,7 @@
 #include "window/controls/text_box.h"
 #include "window/desktop/come_to_front.h"
 #include "window/desktop/native_window_watch.h"
+#include "window/desktop/window_visual.h"
 #include "window/desktop/x11_connection.h"
 #include "window/face/bevel.h"
 #include "window/face/pictures.h"
@@ -197,6 +198,12 @@ void Form1::showEvent(QShowEvent* event) {
     // may be set directly; window managers that leave such a window unfocused get asked, after
     // its first paint.
     if (!event->spontaneous() && windowHandle() != nullptr) {
+        // Shown, the window would stay black: it is not mapped at all.
+        undrawableDepth_ = window::undrawableDepth(*windowHandle());
+        if (undrawableDepth_) {
+            setAttribute(Qt::WA_DontShowOnScreen);
+            return;
+        }
         taskbar_.keepOff(*windowHandle());
         activateWhenPainted_ = true;
     }

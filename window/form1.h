@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +52,10 @@ class Form1 : public QWidget, private engine::MessageSink {
     // window/desktop/come_to_front.h). Its place and the display stay as they are.
     void comeToFront(const QByteArray& startupId);
 
+    // Once started: the depth of the screen when the window cannot be drawn there, and so was
+    // not shown.
+    std::optional<int> undrawableDepth() const { return undrawableDepth_; }
+
     // The drag anchor, which also carries the position on its way from and to the file.
     float anchorX() const { return anchor_.x; }
     float anchorY() const { return anchor_.y; }
@@ -81,6 +86,7 @@ class Form1 : public QWidget, private engine::MessageSink {
     WindowDrag drag_;
     bool activateWhenPainted_ = false;  // shown: the focus is asked for once the frame stands
     QPointer<QMessageBox> openMessage_;
+    std::optional<int> undrawableDepth_;
 };
 
 }  // namespace quil::window

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "position_bytes.h"
@@ -66,6 +68,39 @@ TEST_F(XScreensTest, PlaceOffTheSecondScreenIsNotTakenThere) {
     EXPECT_GE(info->absolute.y, 0);
     EXPECT_LE(info->absolute.x + info->width, 800) << "at " << info->absolute;
     EXPECT_LE(info->absolute.y + info->height, 600) << "at " << info->absolute;
+}
+
+// A screen of 256 palette colours, which Qt cannot paint: one line says so and the start ends
+// with status 1, its window never mapped.
+TEST_F(XScreensTest, ScreenOfDepthEightSaysSoInOneLine) {
+    startOnScreens({"1024x768x24", "800x600x8"});
+    if (IsSkipped()) {
+        return;
+    }
+    const std::filesystem::path log = workDir() / "second-root.log";
+    ChildProcess xev({{"xev", "-display", secondScreen(), "-root", "-event", "substructure",
+                       "-event", "property"},
+                      x().environment(),
+                      log.string()});
+    const auto logged = [&log] {
+        std::ifstream in(log);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        x().run({"xprop", "-display", secondScreen(), "-root", "-f", "QUIL_E2E_SYNC", "8s", "-set",
+                 "QUIL_E2E_SYNC", "1"});
+        return logged().find("PropertyNotify") != std::string::npos;
+    })) << "xev on "
+        << secondScreen() << " reports nothing";
+
+    setProgramVariable("DISPLAY", secondScreen());
+    ChildProcess& program = launch();
+    EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 1");
+    EXPECT_EQ(outputOf(program),
+              "sevrondale-quilnorth: cannot draw in the colours of a screen of depth 8; Qt draws "
+              "in true colour at depths 15 to 32, and in grey at depth 8\n");
+    xev.stop();
+    EXPECT_EQ(logged().find("MapNotify"), std::string::npos) << logged();
 }
 
 }  // namespace
