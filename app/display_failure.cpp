@@ -60,6 +60,8 @@ std::string reasonOf(std::string_view message, std::string_view waylandDisplay) 
     return {};
 }
 
+constexpr std::string_view kUnloadablePlugin = "Could not load the Qt platform plugin \"";
+
 std::string fallbackReason(std::span<const std::string> qtMessages) {
     if (qtMessages.empty() ||
         qtMessages.back().find("no Qt platform plugin could be initialized") != std::string::npos) {
@@ -69,6 +71,11 @@ std::string fallbackReason(std::span<const std::string> qtMessages) {
 }
 
 }  // namespace
+
+bool tellsOfAFailedPlatform(std::string_view qtMessage) {
+    return !reasonOf(qtMessage, {}).empty() ||
+           qtMessage.find(kUnloadablePlugin) != std::string_view::npos;
+}
 
 std::string displayFailureLine(std::span<const std::string> qtMessages,
                                std::string_view waylandDisplay) {

@@ -11,4 +11,8 @@ namespace quil::app {
 std::string displayFailureLine(std::span<const std::string> qtMessages,
                                std::string_view waylandDisplay);
 
+// Whether a message Qt logs while it opens the display tells of a platform that could not be
+// opened ("wayland;xcb" tries Wayland first): once another one has opened, it is no news.
+bool tellsOfAFailedPlatform(std::string_view qtMessage);
+
 }  // namespace quil::app

@@ -25,6 +25,9 @@ void DisplayOpenGuard::release() {
     qInstallMessageHandler(previous_);
     active_ = nullptr;
     for (const HeldMessage& message : held_) {
+        if (tellsOfAFailedPlatform(message.text.toStdString())) {
+            continue;
+        }
         // A message without a category keeps none: an empty one would be printed as ": ".
         const QMessageLogContext context(
             nullptr, 0, nullptr,

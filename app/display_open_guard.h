@@ -10,7 +10,8 @@ namespace quil::app {
 // Kept around the construction of the application object. Qt ends a program that it cannot give
 // a display with a fatal message and an abort; under the guard that becomes one line on stderr
 // saying why, and exit status 1. What Qt logs meanwhile is held back and, once the display is
-// open, passed on as usual.
+// open, passed on as usual, but for the failures of platforms Qt tried before the one that
+// opened.
 class DisplayOpenGuard {
   public:
     DisplayOpenGuard();

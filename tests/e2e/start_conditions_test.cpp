@@ -66,7 +66,7 @@ TEST_F(StartConditionsTest, RelativeRuntimeDirectoryIsIgnored) {
 
 // Qt's own warnings pass through the program's escaping: a runtime directory with a newline, an
 // escape and a CSI (U+009B) in its name that others may read, and a Wayland display that is not
-// there, tried first, whose warning is held while the display opens and printed after.
+// there, tried first, whose warning is held while the display opens and then dropped: X11 opened.
 TEST_F(StartConditionsTest, QtWarningsReachTheTerminalEscapedOnOneLineEach) {
     const auto odd = workDir() / "run\n\033[31m\u009b2J";
     std::filesystem::create_directory(odd);
@@ -79,7 +79,7 @@ TEST_F(StartConditionsTest, QtWarningsReachTheTerminalEscapedOnOneLineEach) {
     const std::string output = outputOf(program);
     EXPECT_NE(output.find("run\\n\\033[31m\\302\\2332J, 0755 instead of 0700\n"), std::string::npos)
         << output;
-    EXPECT_NE(output.find("\nFailed to create wl_display"), std::string::npos) << output;
+    EXPECT_EQ(output.find("Failed to create wl_display"), std::string::npos) << output;
     EXPECT_EQ(output.find("\n: "), std::string::npos) << output;
     EXPECT_EQ(output.find('\033'), std::string::npos) << output;
 }
