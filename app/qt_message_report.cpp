@@ -30,8 +30,7 @@ void report(QtMsgType type, const QMessageLogContext& context, const QString& te
         FrontListener::removeSocketNow();
     }
     const QString formatted = qFormatLogMessage(type, context, text);
-    const std::string line = runtime::reportText(formatted.toStdString()) + "\n";
-    std::fputs(line.c_str(), stderr);
+    std::fputs(runtime::reportLines(formatted.toStdString()).c_str(), stderr);
     std::fflush(stderr);
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/report_text.h"
 
+#include <algorithm>
+
 namespace quil::runtime {
 
 namespace {
@@ -98,6 +100,19 @@ std::string reportText(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string reportLines(std::string_view text) {
+    std::string out;
+    for (std::size_t end = text.find("\n\t"); end != std::string_view::npos;
+         end = text.find("\n\t")) {
+        out.append(reportText(text.substr(0, end))) += '\n';
+        text.remove_prefix(end + 1);
+        const std::size_t indent = text.find_first_not_of('\t');
+        out.append(text.substr(0, indent));
+        text.remove_prefix(std::min(indent, text.size()));
+    }
+    return out.append(reportText(text)) += '\n';
 }
 
 }  // namespace quil::runtime

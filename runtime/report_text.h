@@ -12,4 +12,10 @@ namespace quil::runtime {
 // characters stay.
 std::string reportText(std::string_view text);
 
+// A message of Qt's for stderr, escaped as reportText does, but for the lines Qt continues it
+// on: a newline followed by a tab starts a line of its own, indented by its tabs. Every other
+// newline, as one in a quoted path, stays escaped, so that no line can pass for one of its own.
+// Ends in a newline.
+std::string reportLines(std::string_view text);
+
 }  // namespace quil::runtime

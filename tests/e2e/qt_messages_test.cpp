@@ -53,5 +53,23 @@ INSTANTIATE_TEST_SUITE_P(Lists, QuietStartTest, testing::ValuesIn(kLists),
                              return std::string(info.param.name);
                          });
 
+using QtMessagesTest = ProgramTest;
+
+// A message Qt continues on further lines (here every message, by its pattern) keeps them as
+// lines, each indented by its tab.
+TEST_F(QtMessagesTest, ContinuedLinesStayLines) {
+    setProgramVariable("QT_MESSAGE_PATTERN", "%{message}\n\t(%{category})");
+    setProgramVariable("QT_LOGGING_RULES", "qt.qpa.plugin.debug=true");
+    ChildProcess& program = launch();
+    ASSERT_FALSE(waitForWindow(program).empty());
+    program.signal(SIGTERM);
+    EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 0");
+    const std::string output = outputOf(program);
+    EXPECT_NE(output.find("Successfully loaded Qt platform plugin \"xcb\"\n\t(qt.qpa.plugin)\n"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("\\n"), std::string::npos) << output;
+}
+
 }  // namespace
 }  // namespace quil::e2e

@@ -40,5 +40,26 @@ TEST(ReportText, KeepsAQuotedTextOnOneLineAndReadable) {
     }
 }
 
+TEST(ReportText, KeepsTheContinuedLinesOfAMessageAsLinesEachEscaped) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::string reported;
+    } cases[] = {
+        {"one line", "plain", "plain\n"},
+        {"continued with a tab", "first\n\tsecond\n\tthird", "first\n\tsecond\n\tthird\n"},
+        {"indented by two tabs", "a\n\t\tb", "a\n\t\tb\n"},
+        {"controls escaped in each line", "a\033[2J\n\tb\rc\td", "a\\033[2J\n\tb\\rc\\td\n"},
+        {"a newline without a tab escaped", "/run/a\nb: gone", "/run/a\\nb: gone\n"},
+        {"a last newline escaped", "a\n", "a\\n\n"},
+        {"a tab ends the message", "a\n\t", "a\n\t\n"},
+        {"empty", "", "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(reportLines(c.text), c.reported);
+    }
+}
+
 }  // namespace
 }  // namespace quil::runtime
