@@ -24,6 +24,7 @@
 #include "window/controls/logo.h"
 #include "window/controls/text_box.h"
 #include "window/desktop/come_to_front.h"
+#include "window/desktop/map_request_retry.h"
 #include "window/desktop/native_window_watch.h"
 #include "window/desktop/window_visual.h"
 #include "window/desktop/x11_connection.h"
@@ -89,6 +90,7 @@ Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* 
 void Form1::start() {
     place_.loadPlace();
     show();
+    MapRequestRetry::watch(*this);
     place_.watchWindow();
 }
 
