@@ -164,6 +164,10 @@
         <source>sevrondale-quilnorth: the face Liberation Sans is not installed (Debian package fonts-liberation2); the window uses the face that fontconfig offers</source>
         <translation>sevrondale-quilnorth: krój Liberation Sans nie jest zainstalowany (pakiet Debiana fonts-liberation2); okno używa kroju, który proponuje fontconfig</translation>
     </message>
+    <message>
+        <source>sevrondale-quilnorth: the face Liberation Sans is not installed (Debian package fonts-liberation2), and no face installed can draw the digits</source>
+        <translation>sevrondale-quilnorth: krój Liberation Sans nie jest zainstalowany (pakiet Debiana fonts-liberation2), a żaden zainstalowany krój nie potrafi narysować cyfr</translation>
+    </message>
 </context>
 <context>
     <name>FrontListener</name>

@@ -386,6 +386,46 @@ TEST_F(ProgramStartTest, WithoutLiberationSansOneLineNamesThePackage) {
     EXPECT_EQ(outcome.err.find("Liberation"), outcome.err.rfind("Liberation")) << outcome.err;
 }
 
+// With no face at all, or only one whose digits are pictures, the window has nothing to draw the
+// digits with, and its one line says so.
+TEST_F(ProgramStartTest, WithoutAFaceForTheDigitsTheLineSaysSo) {
+    constexpr const char* kDingbats = "/usr/share/fonts/opentype/urw-base35/D050000L.otf";
+    const fs::path pictures = tree().makeDirectory("pictures");
+    const bool dingbats = fs::exists(kDingbats);
+    if (dingbats) {
+        fs::copy_file(kDingbats, pictures / "D050000L.otf");
+    }
+    const struct {
+        const char* what;
+        std::string folders;  // fontconfig's <dir> elements
+    } cases[] = {
+        {"no face at all", ""},
+        {"a face of pictures alone", "<dir>" + pictures.string() + "</dir>\n"},
+    };
+    const std::string line =
+        "sevrondale-quilnorth: the face Liberation Sans is not installed (Debian package "
+        "fonts-liberation2), and no face installed can draw the digits\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!dingbats && !c.folders.empty()) {
+            continue;
+        }
+        const fs::path config = tree().root() / "fonts.conf";
+        std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                              << c.folders << "<cachedir>"
+                              << (tree().root() / "font-cache").string()
+                              << "</cachedir>\n</fontconfig>\n";
+        const Outcome outcome =
+            start({"-s", "TERM", "3", QUIL_PROGRAM_PATH, "-platform", "offscreen"},
+                  {"FONTCONFIG_FILE=" + config.string()}, "timeout");
+        // A build that carries the faces needs none from the system.
+        EXPECT_EQ(outcome.err == line, !QUIL_EMBEDDED_FONTS) << outcome.err;
+    }
+    if (!dingbats) {
+        GTEST_SKIP() << "the face of pictures needs fonts-urw-base35 (" << kDingbats << ")";
+    }
+}
+
 // A Qt whose plugin folder has no Wayland plugin, as on a system without qt6-wayland: qt.conf
 // beside a copy of the program points Qt at an empty plugin folder.
 TEST_F(ProgramStartTest, WaylandOnlySessionWithoutTheWaylandPluginSaysSo) {

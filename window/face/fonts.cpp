@@ -3,8 +3,13 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <cstdio>
+
+#include "window/face/glyph_names.h"
 
 #if QUIL_EMBEDDED_FONTS
 #include <QByteArray>
@@ -19,6 +24,10 @@ namespace {
 // stands in: an outline sans (metric-compatible with Arial) that has the Polish letters. The
 // bitmap stand-in from fonts-wine has only a 13 px strike, far from the sizes used here.
 constexpr const char* kFamily = "Liberation Sans";
+
+std::string reportLine(const char* text) {
+    return QCoreApplication::translate("Fonts", text).toStdString() + "\n";
+}
 
 #if QUIL_EMBEDDED_FONTS
 // A build made with QUIL_EMBED_FONTS carries the two faces. They are read in place from the
@@ -41,11 +50,21 @@ bool makeFacesReady() {
     return true;
 }
 #else
+// Whether any face of the system draws the digits, which Qt then takes them from.
+bool someFaceDrawsTheDigits() {
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.begin(), families.end(), [](const QString& family) {
+        return drawsLatinDigits(QRawFont::fromFont(QFont(family)));
+    });
+}
+
 // The faces come from the system's fonts through fontconfig (Debian's fonts-liberation2). Without
-// them the window still shows, in the face fontconfig puts in their place.
+// them the window still shows, in the face fontconfig puts in their place, if any can draw the
+// digits.
 bool makeFacesReady() {
     if (!QFontDatabase::families().contains(QString::fromLatin1(kFamily))) {
-        std::fputs(missingFaceReport().c_str(), stderr);
+        std::fputs((someFaceDrawsTheDigits() ? missingFaceReport() : noDigitsReport()).c_str(),
+                   stderr);
         std::fflush(stderr);
     }
     return true;
@@ -55,12 +74,17 @@ bool makeFacesReady() {
 }  // namespace
 
 std::string missingFaceReport() {
-    return QCoreApplication::translate(
-               "Fonts",
-               "sevrondale-quilnorth: the face Liberation Sans is not installed (Debian package "
-               "fonts-liberation2); the window uses the face that fontconfig offers")
-               .toStdString() +
-           "\n";
+    return reportLine(QT_TRANSLATE_NOOP(
+        "Fonts",
+        "sevrondale-quilnorth: the face Liberation Sans is not installed (Debian package "
+        "fonts-liberation2); the window uses the face that fontconfig offers"));
+}
+
+std::string noDigitsReport() {
+    return reportLine(QT_TRANSLATE_NOOP(
+        "Fonts",
+        "sevrondale-quilnorth: the face Liberation Sans is not installed (Debian package "
+        "fonts-liberation2), and no face installed can draw the digits"));
 }
 
 QFont formFont(double points, bool bold) {

@@ -12,6 +12,9 @@ QFont formFont(double points, bool bold);
 
 // The line on stderr, in the user's language, when the system has no Liberation Sans.
 std::string missingFaceReport();
+// The same when no face of the system draws the digits either: none at all, or only faces of
+// other scripts or of pictures.
+std::string noDigitsReport();
 
 // Runs make() with face as the application's font, then puts the application's font back. Only
 // for widgets made without a parent that take a font of their own before make() returns.
