@@ -19,10 +19,10 @@
 #include "window/controls/close_picture.h"
 #include "window/controls/display.h"
 #include "window/controls/display_shortcuts.h"
+#include "window/controls/focus_sink.h"
 #include "window/controls/form_layout.h"
 #include "window/controls/key_button.h"
 #include "window/controls/logo.h"
-#include "window/controls/text_box.h"
 #include "window/desktop/come_to_front.h"
 #include "window/desktop/map_request_retry.h"
 #include "window/desktop/native_window_watch.h"
@@ -72,6 +72,10 @@ Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* 
       calculator_(std::move(decimalSeparator), *this),
       place_(*this, dpi_, std::move(stateDirectory), anchor_),
       drag_(*this, dpi_, anchor_) {
+    // Qt keeps the accessible side it makes first for an object, as early as the object's first
+    // change while a screen reader listens: the hooks come before the controls.
+    QAccessible::installFactory(&accessibleFormFor);
+    QAccessible::installFactory(&accessibleControlFor);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kTitle));
     // The window is the client area inside a fixed dialog frame of its own drawing; the window
@@ -83,7 +87,6 @@ Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* 
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::saveLastPlace);
     // Another client destroyed the window: the program ends as after a close.
     connect(&place_, &PlaceKeeper::windowGone, this, &QCoreApplication::quit);
-    QAccessible::installFactory(&accessibleFormFor);
     describeForAssistiveTechnology(*this, controls_);
 }
 

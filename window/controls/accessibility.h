@@ -9,9 +9,9 @@ namespace quil::window {
 // What a screen reader learns of the form: the form is a frame named by its title and described
 // as a calculator, the display and the logo carry names, the close picture is a "Close" button
 // whose press closes the form as a click on the picture does, and the focus sink is named as the
-// display is and carries the display's text as its own, so that "Display" and the result are read
-// out when a key hands the focus back to the sink, and "Display" alone when it is empty. The words
-// are in the language of the catalogue installed before the form is built.
+// display is and carries the display's text, so that "Display" and the result are read out when a
+// key hands the focus back to the sink, and "Display" alone when it is empty. The words are in the
+// language of the catalogue installed before the form is built.
 void describeForAssistiveTechnology(QWidget& form, const FormControls& controls);
 
 }  // namespace quil::window

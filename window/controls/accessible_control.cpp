@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "window/controls/accessible_focus_sink.h"
 #include "window/controls/close_picture.h"
+#include "window/controls/focus_sink.h"
 #include "window/controls/logo.h"
 
 namespace quil::window {
@@ -57,6 +59,9 @@ QAccessibleInterface* accessibleControlFor(const QString&, QObject* object) {
     }
     if (auto* logo = qobject_cast<Logo*>(object)) {
         return new AccessibleControl(logo, QAccessible::Graphic, false);
+    }
+    if (auto* sink = qobject_cast<FocusSink*>(object)) {
+        return new AccessibleFocusSink(sink);
     }
     return nullptr;
 }

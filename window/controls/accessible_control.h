@@ -18,8 +18,8 @@ class AccessibleControl : public QAccessibleWidget {
     bool pressable_;
 };
 
-// Qt's hook for such controls (QAccessible::installFactory): the close picture and the logo. The
-// form installs a hook of its own.
+// Qt's hook for such controls (QAccessible::installFactory): the close picture, the logo and the
+// focus sink. The form installs a hook of its own.
 QAccessibleInterface* accessibleControlFor(const QString& className, QObject* object);
 
 }  // namespace quil::window

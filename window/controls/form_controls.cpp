@@ -7,9 +7,9 @@
 
 #include "window/controls/close_picture.h"
 #include "window/controls/display.h"
+#include "window/controls/focus_sink.h"
 #include "window/controls/key_button.h"
 #include "window/controls/logo.h"
-#include "window/controls/text_box.h"
 #include "window/face/fonts.h"
 
 namespace quil::window {
@@ -119,7 +119,7 @@ FormControls buildControls(QWidget& form, Dpi dpi) {
     // The sink shows no text: the display's face saves it a face of its own.
     const QFont displayFace = formFont(kDisplayPoints, false);
     controls.text2 =
-        makeTextBox<TextBox>(area, placer, "Text2", kText2Place, kSinkText, displayFace);
+        makeTextBox<FocusSink>(area, placer, "Text2", kText2Place, kSinkText, displayFace);
     controls.text1 =
         makeTextBox<Display>(area, placer, "Text1", kText1Place, kDisplayText, displayFace);
     for (const KeyLayout& layout : keyLayouts()) {

@@ -13,9 +13,9 @@ namespace quil::window {
 
 class ClosePicture;
 class Display;
+class FocusSink;
 class KeyButton;
 class Logo;
-class TextBox;
 
 // The controls of the form, all on its client area, which the form's frame surrounds. keys
 // follows keyLayouts().
@@ -23,7 +23,7 @@ struct FormControls {
     QWidget* clientArea = nullptr;
     std::vector<KeyButton*> keys;
     Display* text1 = nullptr;
-    TextBox* text2 = nullptr;
+    FocusSink* text2 = nullptr;
     Logo* image1 = nullptr;
     QLabel* label1 = nullptr;
     ClosePicture* zam = nullptr;
