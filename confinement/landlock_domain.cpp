@@ -67,20 +67,6 @@ bool addPortRule(int ruleset, std::uint16_t port) {
     return addRule(ruleset, ll::kRuleNetPort, &connect);
 }
 
-ll::RulesetAttributes handledBy(int abi) {
-    ll::RulesetAttributes attributes;
-    attributes.handledAccessFileSystem = fileSystemRightsOf(abi);
-    if (abi >= ll::kNetworkAbi) {
-        attributes.handledAccessNetwork = ll::kBindTcp | ll::kConnectTcp;
-    }
-    // Abstract sockets stay open: the X server and D-Bus's "tmpdir" buses listen on them, and
-    // the calculator connects to them only after it is confined.
-    if (abi >= ll::kScopeAbi) {
-        attributes.scoped = ll::kScopeSignal;
-    }
-    return attributes;
-}
-
 bool addRules(int ruleset, const Ruleset& rules, int abi) {
     for (const PathRule& rule : rules.paths) {
         if (!addPathRule(ruleset, rule, abi)) {
@@ -125,6 +111,23 @@ std::uint64_t fileSystemRightsOf(int abi) {
     return rights;
 }
 
+landlock::RulesetAttributes handledAccessOf(int abi) {
+    ll::RulesetAttributes attributes;
+    attributes.handledAccessFileSystem = fileSystemRightsOf(abi);
+    if (abi >= ll::kNetworkAbi) {
+        attributes.handledAccessNetwork = ll::kBindTcp | ll::kConnectTcp;
+    }
+    // Nothing is scoped. Abstract sockets stay open: the X server, D-Bus's "tmpdir" buses and
+    // the input method listen on them, and the calculator connects to them only after it is
+    // confined. Signals are left to the system call filter: the scope would also refuse signal
+    // 0, with which Qt asks whether the input method's daemon lives before it connects.
+    return attributes;
+}
+
+std::uint32_t restrictSelfFlagsOf(int abi) {
+    return abi >= ll::kThreadSyncAbi ? ll::kRestrictSelfThreadSync : 0U;
+}
+
 std::uint64_t rightsOf(Use use, int abi, bool folder) {
     std::uint64_t rights = 0;
     switch (use) {
@@ -149,14 +152,13 @@ LandlockOutcome applyLandlock(const Ruleset& ruleset, int highestAbi) {
     if (abi < 1) {
         return LandlockOutcome::Unavailable;
     }
-    const ll::RulesetAttributes attributes = handledBy(abi);
+    const ll::RulesetAttributes attributes = handledAccessOf(abi);
     const Descriptor descriptor(static_cast<int>(createRuleset(&attributes, sizeof attributes, 0)));
     if (descriptor.get() < 0 || !addRules(descriptor.get(), ruleset, abi) ||
         ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) {
         return LandlockOutcome::Refused;
     }
-    const unsigned flags = abi >= ll::kThreadSyncAbi ? ll::kRestrictSelfThreadSync : 0U;
-    if (::syscall(SYS_landlock_restrict_self, descriptor.get(), flags) != 0) {
+    if (::syscall(SYS_landlock_restrict_self, descriptor.get(), restrictSelfFlagsOf(abi)) != 0) {
         return LandlockOutcome::Refused;
     }
     return LandlockOutcome::Applied;

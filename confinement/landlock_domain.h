@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "confinement/landlock_interface.h"
 #include "confinement/ruleset.h"
 
 namespace quil::confinement {
@@ -16,6 +17,15 @@ std::uint64_t fileSystemRightsOf(int abi);
 
 // The rights a use gives a folder, or else a file, on a kernel of that ABI version.
 std::uint64_t rightsOf(Use use, int abi, bool folder);
+
+// What the ruleset of a kernel of that ABI version handles. The structure is always passed
+// whole: a kernel that knows fewer of its fields takes it as long as those it does not know are
+// zero, and refuses it (E2BIG) otherwise.
+landlock::RulesetAttributes handledAccessOf(int abi);
+
+// The flags of landlock_restrict_self for that ABI version; an older kernel refuses any it does
+// not know.
+std::uint32_t restrictSelfFlagsOf(int abi);
 
 // How far the confinement went.
 enum class LandlockOutcome {

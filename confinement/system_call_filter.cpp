@@ -3,6 +3,7 @@
 #include <sched.h>
 #include <seccomp.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -82,6 +83,34 @@ void refuseNetworkSockets(scmp_filter_ctx context) {
                      SCMP_A0(SCMP_CMP_NE, AF_UNIX));
 }
 
+// A signal to another process fails; signal 0, which only asks whether a process lives (as Qt
+// asks of the input method's daemon before it connects), and signals within the process pass.
+// Each entry: the call, its argument with the process and its argument with the signal.
+constexpr struct {
+    int call;
+    unsigned process;
+    unsigned signal;
+} kSignalCalls[] = {
+    {SCMP_SYS(kill), 0, 1},
+    {SCMP_SYS(tgkill), 0, 2},
+    {SCMP_SYS(rt_sigqueueinfo), 0, 1},
+    {SCMP_SYS(rt_tgsigqueueinfo), 0, 2},
+};
+
+void refuseSignalsToOthers(scmp_filter_ctx context) {
+    const auto self = static_cast<scmp_datum_t>(::getpid());
+    for (const auto& [call, process, signal] : kSignalCalls) {
+        const scmp_arg_cmp another{process, SCMP_CMP_NE, self, 0};
+        const scmp_arg_cmp realSignal{signal, SCMP_CMP_NE, 0, 0};
+        seccomp_rule_add(context, SCMP_ACT_ERRNO(EPERM), call, 2, another, realSignal);
+    }
+    // Its threads are signalled through tgkill; tkill and a process descriptor name no process
+    // the filter can tell apart from another.
+    seccomp_rule_add(context, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(tkill), 1, SCMP_A1(SCMP_CMP_NE, 0));
+    seccomp_rule_add(context, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(pidfd_send_signal), 1,
+                     SCMP_A1(SCMP_CMP_NE, 0));
+}
+
 }  // namespace
 
 bool applySystemCallFilter(const SystemCallFilter& filter) {
@@ -93,8 +122,10 @@ bool applySystemCallFilter(const SystemCallFilter& filter) {
     for (const int call : kRefused) {
         refuse(context.get(), call, EPERM);
     }
+    // The leak checker's tracer is a process of its own that stops the threads with signals.
     if (!filter.tracing) {
         refuse(context.get(), SCMP_SYS(ptrace), EPERM);
+        refuseSignalsToOthers(context.get());
     }
     refuseNamespaces(context.get());
     if (!filter.networkSockets) {

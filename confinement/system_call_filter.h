@@ -5,12 +5,13 @@ namespace quil::confinement {
 struct SystemCallFilter {
     // Sockets of every family (for an X display over TCP); else Unix sockets only.
     bool networkSockets = false;
-    // ptrace, which the leak checker of a sanitizer build needs at exit.
+    // ptrace and signals to other processes, which the leak checker of a sanitizer build needs
+    // at exit.
     bool tracing = false;
 };
 
 // Installs, for every thread of the process, a seccomp filter that fails the system calls a
-// calculator never makes: running a program, tracing or reading another process, BPF,
+// calculator never makes: running a program, tracing, signalling or reading another process, BPF,
 // performance counters, userfaultfd, mounts, namespaces, kernel modules, and sockets
 // other than Unix ones. False where the kernel refused it.
 bool applySystemCallFilter(const SystemCallFilter& filter);

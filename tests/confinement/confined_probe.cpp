@@ -5,7 +5,8 @@
 //
 // "confined-at-3" confines as on a kernel whose Landlock ABI goes up to version 3.
 // ACTION is append, read or create (a file), run (a program), connect-tcp (a port on
-// 127.0.0.1), connect-unix or listen-unix (a socket's path) or signal (a process).
+// 127.0.0.1), connect-unix or listen-unix (a socket's path), signal (a process, with SIGCONT) or
+// ask-alive (a process, with signal 0).
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -105,8 +106,8 @@ bool act(std::string_view action, const char* target) {
     if (action == "connect-unix" || action == "listen-unix") {
         return unixSocket(target, action == "listen-unix");
     }
-    if (action == "signal") {
-        return ::kill(static_cast<pid_t>(std::atol(target)), 0) == 0;
+    if (action == "signal" || action == "ask-alive") {
+        return ::kill(static_cast<pid_t>(std::atol(target)), action == "signal" ? SIGCONT : 0) == 0;
     }
     errno = EINVAL;
     return false;

@@ -237,6 +237,13 @@ TEST_P(ConfinementTest, AtEachOlderAbiRefusesWhatItCanAndAllowsWhatTheCalculator
     }
 }
 
+// A sanitizer build leaves the calls to its leak checker, whose tracer is a process of its own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOtherProcessesRefused = false;
+#else
+constexpr bool kOtherProcessesRefused = true;
+#endif
+
 const Attempt kAttempts[] = {
     {.name = "AppendToAFileInTheHome", .action = "append", .target = "~/.bashrc", .refused = true},
     {.name = "ReadAFileOutsideItsFolders",
@@ -256,8 +263,7 @@ const Attempt kAttempts[] = {
     {.name = "SignalAnotherProcess",
      .action = "signal",
      .target = "$PID",
-     .refused = true,
-     .abi = 6},
+     .refused = kOtherProcessesRefused},
     {.name = "ConnectToASocketOutsideItsFolders",
      .action = "connect-unix",
      .target = "~/other.socket",
@@ -283,6 +289,11 @@ const Attempt kAttempts[] = {
     {.name = "MakeItsSocketInTheRuntimeFolder",
      .action = "listen-unix",
      .target = "$RUN/sevrondale-quilnorth.socket",
+     .refused = false},
+    // How Qt learns that the input method's daemon runs, before it connects to it.
+    {.name = "AskWhetherAnotherProcessLives",
+     .action = "ask-alive",
+     .target = "$PID",
      .refused = false},
     {.name = "ConnectToTheSessionBus",
      .action = "connect-unix",
