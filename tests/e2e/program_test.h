@@ -77,6 +77,7 @@ class ProgramTest : public testing::Test {
     // The part of a screenshot that shows the area of the window's face.
     Image faceArea(const std::string& window, const Rect& onFace) const;
     std::filesystem::path positionFile() const { return state_ / "quilnorth.dat"; }
+    const std::filesystem::path& homeDir() const { return home_; }
     const std::filesystem::path& runtimeDir() const { return runtime_; }
     const std::filesystem::path& stateDir() const { return state_; }
     const XSession& x() const { return *x_; }
