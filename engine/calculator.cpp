@@ -37,10 +37,18 @@ Focus Calculator::digit(std::string_view caption) {
 
 Focus Calculator::comma() {
     std::string& display = state_.displayText;
-    if (display.find(',') == std::string::npos && !display.empty()) {
+    if (!hasSeparator(display) && !display.empty()) {
         display += ',';
     }
     return Focus::ToSink;
+}
+
+// A shown result's point still takes a comma after it, as it always has; any other separator of
+// the user's is a separator of the number like the comma.
+bool Calculator::hasSeparator(std::string_view display) const {
+    const bool ownSeparator = separator_ != "." && !separator_.empty() &&
+                              display.find(separator_) != std::string_view::npos;
+    return ownSeparator || display.find(',') != std::string_view::npos;
 }
 
 Focus Calculator::backspace() {
@@ -160,12 +168,12 @@ void Calculator::divisionByZero() {
 }
 
 void Calculator::setOperandA(std::string text) {
-    state_.valueA = textToNumber(text);
+    state_.valueA = textToNumber(text, separator_);
     state_.textA = std::move(text);
 }
 
 void Calculator::setOperandB(std::string text) {
-    state_.valueB = textToNumber(text);
+    state_.valueB = textToNumber(text, separator_);
     state_.textB = std::move(text);
 }
 

@@ -38,6 +38,7 @@ class Calculator {
     enum class Outcome { Done, DivisionByZero, ArithmeticError };
 
     Outcome compute();
+    bool hasSeparator(std::string_view display) const;
     void policz();
     void divisionByZero();
     void setOperandA(std::string text);

@@ -5,8 +5,12 @@
 
 namespace quil::engine {
 
-double textToNumber(std::string_view text) {
-    return runtime::leadingNumber(runtime::replaceAll(text, ",", "."));
+double textToNumber(std::string_view text, std::string_view separator) {
+    // A shown result carries the user's separator, which may be neither "," nor ".".
+    const std::string pointed = separator.empty() || separator == "."
+                                    ? std::string(text)
+                                    : runtime::replaceAll(text, separator, ".");
+    return runtime::leadingNumber(runtime::replaceAll(pointed, ",", "."));
 }
 
 std::string numberToText(double value, std::string_view separator) {

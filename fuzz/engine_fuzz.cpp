@@ -33,8 +33,8 @@ bool sameValue(double a, double b) {
     return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-bool paired(double value, const std::string& text) {
-    return sameValue(value, quil::engine::textToNumber(text));
+bool paired(double value, const std::string& text, std::string_view separator) {
+    return sameValue(value, quil::engine::textToNumber(text, separator));
 }
 
 constexpr std::string_view kSeparators[] = {".", ",", "\u066B"};
@@ -58,7 +58,7 @@ void typeAndCheck(Calculator& calculator, char typed, std::string_view separator
     require(s.op.empty() || s.op == "/" || s.op == "*" || s.op == "-" || s.op == "+");
     require(s.wasA == 0 || s.wasA == -1);
     require(s.wasB == 0 || s.wasB == -1);
-    require(paired(s.valueB, s.textB));
+    require(paired(s.valueB, s.textB, separator));
 
     const bool signStart = key->action == KeyAction::Operator && before.displayText.empty();
     const bool completedEquals = key->action == KeyAction::Equals && focus == Focus::ToSink;
@@ -70,7 +70,7 @@ void typeAndCheck(Calculator& calculator, char typed, std::string_view separator
         require(s.textA == quil::engine::operandText(s.result, separator));
         require(s.op.empty() && s.textB.empty());
     } else if (s.textA != before.textA) {
-        require(paired(s.valueA, s.textA));
+        require(paired(s.valueA, s.textA, separator));
     }
     if (key->action == KeyAction::Clear && !before.displayText.empty()) {
         require(s.displayText.empty() && s.op.empty() && sameValue(s.result, before.result));

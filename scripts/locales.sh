@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The tests run the calculator in a "." locale and a "," locale, and in Polish, where the C library's
-# own messages (Debian's libc-l10n) read in Polish too; all three must exist on the machine.
+# The tests run the calculator in a "." locale and a "," locale, in Pashto, whose separator is
+# neither (U+066B), and in Polish, where the C library's own messages (Debian's libc-l10n) read
+# in Polish too; all four must exist on the machine.
 set -euo pipefail
-needed=(en_US.UTF-8 de_DE.UTF-8 pl_PL.UTF-8)
+needed=(en_US.UTF-8 de_DE.UTF-8 ps_AF.UTF-8 pl_PL.UTF-8)
 have=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf8/utf-8/')
 changed=0
 for loc in "${needed[@]}"; do

@@ -194,6 +194,16 @@ TEST(DecimalSeparator, FollowsAnInstalledLocale) {
     EXPECT_EQ(decimalSeparatorOf("de_DE.UTF-8"), ",");
 }
 
+// Pashto's separator is U+066B, neither "." nor ",".
+TEST(DecimalSeparator, FollowsALocaleWithTheArabicSeparator) {
+    const locale_t installed = ::newlocale(LC_NUMERIC_MASK, "ps_AF.UTF-8", nullptr);
+    if (installed == nullptr) {
+        GTEST_SKIP() << "needs locales-all (the locale ps_AF.UTF-8)";
+    }
+    ::freelocale(installed);
+    EXPECT_EQ(decimalSeparatorOf("ps_AF.UTF-8"), "\u066B");
+}
+
 // A crafted locale could give any text as its separator.
 TEST(DecimalSeparator, OnlyOneThatCannotReadAsANumberIsUsed) {
     for (const char* kept : {",", ".", "\u066B", "'"}) {

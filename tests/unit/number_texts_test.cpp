@@ -23,7 +23,7 @@ void PrintTo(const TextCase& c, std::ostream* out) {
 class TextToNumberTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(TextToNumberTest, ReadsCommaAsDecimalPoint) {
-    EXPECT_PRED_FORMAT2(test::sameDouble, textToNumber(GetParam().text), GetParam().expected);
+    EXPECT_PRED_FORMAT2(test::sameDouble, textToNumber(GetParam().text, "."), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
