@@ -87,6 +87,10 @@ FrontOutcome requestFront(const std::string& socketPath, std::string_view startu
     if (!fd.valid()) {
         return {errno == EWOULDBLOCK ? EAGAIN : errno};
     }
+    // The startup id goes to no other user's program.
+    if (!peerIsSameUser(fd.get())) {
+        return {EPERM};
+    }
     if (const int error = sendAll(fd.get(), frontRequestLine(startupId), deadline)) {
         return {error};
     }
@@ -127,6 +131,9 @@ std::string frontFailureReason(const FrontOutcome& outcome) {
         case ENAMETOOLONG:
             return translations::translate("FrontRequest",
                                            "the path is too long for a socket address");
+        case EPERM:
+            return translations::translate("FrontRequest",
+                                           "another user's program listens at the socket");
         default:
             return runtime::systemReason(outcome.error);
     }

@@ -13,7 +13,8 @@ inline constexpr std::chrono::milliseconds kFrontRequestTimeout{250};
 // How a request to the running calculator went: true when it read the request, else the reason
 // in error, an errno: ENOENT (no socket), ECONNREFUSED (nothing listens at it), ETIMEDOUT (it did
 // not read in time: stopped or hung), EAGAIN or ECONNRESET (it has no room for another request),
-// ENAMETOOLONG (the path does not fit in a socket address) or another one.
+// ENAMETOOLONG (the path does not fit in a socket address), EPERM (another user's program listens
+// there and is told nothing) or another one.
 struct FrontOutcome {
     int error = 0;
     explicit operator bool() const { return error == 0; }

@@ -46,14 +46,14 @@ bool clearPath(const std::string& path) {
     return !error;
 }
 
-bool fromSameUser(int fd) {
+}  // namespace
+
+bool peerIsSameUser(int fd) {
     ucred peer{};
     socklen_t size = sizeof peer;
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
            peer.uid == ::geteuid();
 }
-
-}  // namespace
 
 std::string frontSocketPath(std::string_view runtimeDirectory) {
     if (runtimeDirectory.empty()) {
@@ -87,7 +87,7 @@ UniqueFd listenAt(const std::string& path) {
 UniqueFd acceptFromSameUser(int listeningFd, bool& refused) {
     refused = false;
     UniqueFd fd(::accept4(listeningFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-    if (fd.valid() && !fromSameUser(fd.get())) {
+    if (fd.valid() && !peerIsSameUser(fd.get())) {
         refused = true;
         return {};
     }

@@ -23,6 +23,10 @@ UniqueFd listenAt(const std::string& path);
 // another user is closed at once and reported as `refused`.
 UniqueFd acceptFromSameUser(int listeningFd, bool& refused);
 
+// Whether the program at the other end of a connection runs as this user: the caller of a
+// listener, or the listener of a caller (as it was when it began to listen).
+bool peerIsSameUser(int fd);
+
 // A non-blocking connection to the path, or an invalid one when nothing accepts there right now:
 // a missing or stale socket, or a listener whose queue is full, is not waited for.
 UniqueFd connectWithoutWaiting(const std::string& path);
