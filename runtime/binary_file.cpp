@@ -17,9 +17,13 @@ namespace {
 // the flag.
 constexpr int kCommonFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
 
-bool isRegular(int descriptor) {
-    struct stat status {};
-    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+// 0 for a regular file that may be written, else the error() that says why not. Writing
+// through a second name would change another file, and another user's file is theirs.
+int unwritableBecause(const struct stat& status) {
+    if (status.st_nlink > 1) {
+        return BinaryFile::kSecondName;
+    }
+    return status.st_uid == ::geteuid() ? 0 : BinaryFile::kNotTheUsers;
 }
 
 // The 0-based offset of a 1-based position, or -1 when the bytes there would not fit in a file.
@@ -104,9 +108,14 @@ bool BinaryFile::open(const std::string& path, Access access) {
     if (descriptor < 0) {
         return fail(errno);  // ELOOP for a symbolic link
     }
-    if (!isRegular(descriptor)) {
+    struct stat status {};
+    int refusal = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? 0 : kNotRegular;
+    if (refusal == 0 && access == Access::ReadWrite) {
+        refusal = unwritableBecause(status);
+    }
+    if (refusal != 0) {
         ::close(descriptor);
-        return fail(kNotRegular);
+        return fail(refusal);
     }
     descriptor_ = descriptor;
     path_ = path;
@@ -176,6 +185,13 @@ void BinaryFile::discard() {
 std::string BinaryFile::describe(int error, const Wording& wording) {
     if (error == kNotRegular) {
         return wording(translatable("BinaryFile", "not a regular file"));
+    }
+    if (error == kSecondName) {
+        return wording(
+            translatable("BinaryFile", "a second name of another file (a hard link), left alone"));
+    }
+    if (error == kNotTheUsers) {
+        return wording(translatable("BinaryFile", "another user's file, left alone"));
     }
     return systemReason(error);
 }

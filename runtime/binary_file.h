@@ -12,7 +12,8 @@
 namespace quil::runtime {
 
 // A regular file read and written at byte positions counted from 1. A symbolic link, FIFO,
-// device or directory in the file's place is neither opened nor followed.
+// device or directory in the file's place is neither opened nor followed, and a file with more
+// than one name or of another owner is never opened for writing.
 class BinaryFile {
   public:
     enum class Access {
@@ -21,6 +22,10 @@ class BinaryFile {
     };
     // error() of an open that found something other than a regular file.
     static constexpr int kNotRegular = -1;
+    // error() of a read-write open that found a file with a second name (a hard link).
+    static constexpr int kSecondName = -2;
+    // error() of a read-write open that found another user's file.
+    static constexpr int kNotTheUsers = -3;
 
     BinaryFile() = default;
     BinaryFile(const BinaryFile&) = delete;
@@ -49,7 +54,7 @@ class BinaryFile {
     // Closes the file and removes it again when the last open made it.
     void discard();
 
-    // The errno of the last failure, kNotRegular, or 0 when nothing failed.
+    // The errno of the last failure, one of the k constants, or 0 when nothing failed.
     int error() const { return error_; }
     // The reason of an error() for a person: the system's in the user's language
     // (systemReason), the program's own as the caller words it.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,8 @@ enum class Place {
     ReadOnlyDirectory,
     LinkToAFile,
     DanglingLink,
+    SecondNameOfAFile,
+    AnotherUsersFile,
     NoHome
 };
 
@@ -117,6 +121,13 @@ class RefusedSaveTest : public SaveFaultTest, public testing::WithParamInterface
             case Place::DanglingLink:
                 std::filesystem::create_symlink(workDir() / "nowhere", positionFile());
                 break;
+            case Place::SecondNameOfAFile:
+                std::ofstream(workDir() / "precious") << kPrecious;
+                std::filesystem::create_hard_link(workDir() / "precious", positionFile());
+                break;
+            case Place::AnotherUsersFile:
+                writeBytes(positionFile(), positionBytes(kStored));
+                break;
             case Place::NoHome:
                 setProgramVariable("HOME", "");
                 setProgramVariable("XDG_STATE_HOME", "");
@@ -130,6 +141,13 @@ class RefusedSaveTest : public SaveFaultTest, public testing::WithParamInterface
         }
         if (place == Place::ReadOnlyDirectory) {
             closeTheStateDirectory();
+        }
+        if (place == Place::AnotherUsersFile) {
+            // Root's, open to everyone, in the state directory of the calculator's user 65534.
+            std::filesystem::permissions(positionFile(), std::filesystem::perms::all);
+            if (::chown(positionFile().c_str(), 0, 0) != 0) {
+                throw std::runtime_error("cannot give " + positionFile().string() + " to root");
+            }
         }
         return target;
     }
@@ -146,9 +164,13 @@ TEST_P(RefusedSaveTest, WindowClosesFileIsLeftAloneAndTheLogSaysWhy) {
     if (const std::string missing = support::missingLocale({p.locale}); !missing.empty()) {
         GTEST_SKIP() << missing;
     }
+    if (p.place == Place::AnotherUsersFile && ::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give the file to another user";
+    }
     const std::filesystem::path target = prepare(p.place);
     const auto before = readBytes(positionFile());
-    const bool placed = p.place == Place::File || p.place == Place::ReadOnlyFile;
+    const bool placed = p.place == Place::File || p.place == Place::ReadOnlyFile ||
+                        p.place == Place::AnotherUsersFile;
     if (p.fault != nullptr) {
         allowTracing();
     }
@@ -166,7 +188,8 @@ TEST_P(RefusedSaveTest, WindowClosesFileIsLeftAloneAndTheLogSaysWhy) {
     moveAndEnd(program);
 
     EXPECT_EQ(readBytes(positionFile()), before);
-    EXPECT_EQ(textOf(workDir() / "precious"), p.place == Place::LinkToAFile ? kPrecious : "");
+    const bool precious = p.place == Place::LinkToAFile || p.place == Place::SecondNameOfAFile;
+    EXPECT_EQ(textOf(workDir() / "precious"), precious ? kPrecious : "");
     EXPECT_FALSE(std::filesystem::exists(workDir() / "nowhere"));
     EXPECT_FALSE(std::filesystem::exists("/quilnorth.dat"));
     const std::string output = outputOf(program);
@@ -185,6 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedSave{"ReadOnlyDirectory", Place::ReadOnlyDirectory},
                     RefusedSave{"LinkToAFile", Place::LinkToAFile},
                     RefusedSave{"DanglingLink", Place::DanglingLink},
+                    RefusedSave{"SecondNameOfAFile", Place::SecondNameOfAFile, nullptr,
+                                "en_US.UTF-8",
+                                "a second name of another file (a hard link), left alone\n"},
+                    RefusedSave{"AnotherUsersFile", Place::AnotherUsersFile, nullptr, "en_US.UTF-8",
+                                "another user's file, left alone\n"},
                     RefusedSave{"NoHomeAnywhere", Place::NoHome},
                     RefusedSave{"ReadOnlyFileInPolish", Place::ReadOnlyFile, nullptr, "pl_PL.UTF-8",
                                 "Brak dostępu\n"},

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -179,6 +180,47 @@ TEST_F(PositionFileTest, LinkInPlaceOfTheFileIsRefusedAndLeftAlone) {
     }
     EXPECT_EQ(readFile(dir_ + "/precious"), precious);
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/nowhere"));
+}
+
+// A save never writes into a file through a second name of it, nor into another user's file:
+// both keep their bytes, and the line says why the place was not kept.
+TEST_F(PositionFileTest, SecondNameOrAnotherUsersFileIsLeftAlone) {
+    const Bytes precious = {'p', 'r', 'e', 'c', 'i', 'o', 'u', 's', '!', '!', '!', '!', '\n'};
+    const std::string other = dir_ + "/other";
+    const struct {
+        const char* what;
+        bool needsRoot;
+        std::function<bool()> prepare;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {"hard link", false, [&] { return ::link(other.c_str(), path_.c_str()) == 0; },
+         BinaryFile::kSecondName, "a second name of another file (a hard link), left alone"},
+        {"another user's file", true,
+         [&] {
+             writeFile(path_, precious);
+             return ::chown(path_.c_str(), 65534, 65534) == 0;
+         },
+         BinaryFile::kNotTheUsers, "another user's file, left alone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0) {
+            continue;  // only root can give a file to another user
+        }
+        writeFile(other, precious);
+        ASSERT_TRUE(c.prepare());
+
+        const SaveResult result = savePosition(path_, 1500.0f, 2250.5f);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(readFile(path_), precious);
+        EXPECT_EQ(readFile(other), precious);
+        EXPECT_EQ(saveFailureLine(path_, result),
+                  "sevrondale-quilnorth: the window's place was not kept: " + path_ + ": " +
+                      c.reason + "\n");
+        ASSERT_TRUE(loadPosition(path_, anchorX_, anchorY_));
+        ASSERT_EQ(::unlink(path_.c_str()), 0);
+    }
 }
 
 // Files may grow to 4 bytes only while it lives.
