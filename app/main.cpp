@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QWindow>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "app/qt_message_report.h"
 #include "app/standard_streams.h"
 #include "app/start_limits.h"
+#include "app/start_watch.h"
 #include "confinement/confinement.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/state_directory.h"
@@ -48,7 +50,7 @@ void choosePlatform(int argc, char* argv[]) {
 
 // The window, its close signals, its save at exit and the listener for later starts, from the
 // first show to the end of the event loop; gives the loop's status.
-int runWindow(const std::string& frontSocket) {
+int runWindow(const std::string& frontSocket, quil::app::StartWatch& startWatch) {
     quil::app::CloseSignals closeSignals;
     quil::window::Form1 form(quil::runtime::decimalSeparatorFromEnvironment(),
                              quil::runtime::stateDirectory());
@@ -66,6 +68,9 @@ int runWindow(const std::string& frontSocket) {
     quil::app::FrontListener front(frontSocket);
     QObject::connect(&front, &quil::app::FrontListener::frontRequested, &form,
                      &quil::window::Form1::comeToFront);
+    if (QWindow* window = form.windowHandle()) {
+        startWatch.awaitExposureOf(*window);
+    }
     return QApplication::exec();
 }
 
@@ -97,7 +102,8 @@ int main(int argc, char* argv[]) {
     }
     const quil::app::SingleInstance instance(runtimeDirectory);
     if (instance.check() == quil::app::InstanceCheck::AlreadyRunning) {
-        quil::app::requestFrontOfRunning(frontSocket, quil::app::launcherStartupId(), asked);
+        quil::app::requestFrontOfRunning(frontSocket, quil::app::launcherStartupId(), asked,
+                                         [&instance] { return instance.holder(); });
         return 0;
     }
     if (const std::string shortage = quil::app::descriptorShortage(); !shortage.empty()) {
@@ -113,6 +119,7 @@ int main(int argc, char* argv[]) {
     // The face draws every colour and font itself; a desktop's platform theme (GTK's, in GNOME
     // and its kin) would cost some 45 ms and 13 MiB at every start and change nothing shown.
     QGuiApplication::setDesktopSettingsAware(false);
+    quil::app::StartWatch startWatch;
     quil::app::DisplayOpenGuard displayGuard;
     QApplication application(argc, argv);
     quil::runtime::speakTheUsersLanguage();
@@ -122,8 +129,10 @@ int main(int argc, char* argv[]) {
                                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     quil::translations::installProgramTranslations(application, QLocale::system(),
                                                    quil::translations::catalogueFolder());
-    const int status = runWindow(
-        instance.check() == quil::app::InstanceCheck::First ? frontSocket : std::string());
+    startWatch.enter(quil::app::StartStep::ShowingTheWindow);
+    const int status =
+        runWindow(instance.check() == quil::app::InstanceCheck::First ? frontSocket : std::string(),
+                  startWatch);
     // Qt 6.4's Wayland plugin now and then deadlocks while it stops its event threads as the
     // application object goes, which would keep a closed calculator running, and holding the
     // lock that sends every later start to it. Everything of the program's own is done here.

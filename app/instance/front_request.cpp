@@ -78,6 +78,21 @@ std::string_view variable(const char* name) {
     return value == nullptr ? std::string_view() : std::string_view(value);
 }
 
+// Nobody listened all the while: the lock's holder is held up before its socket, or is no
+// calculator at all.
+std::string reasonWithHolder(const FrontOutcome& outcome,
+                             const std::function<std::optional<pid_t>()>& lockHolder) {
+    const bool neverListened = outcome.error == ENOENT || outcome.error == ECONNREFUSED;
+    const std::optional<pid_t> holder = neverListened ? lockHolder() : std::nullopt;
+    if (!holder) {
+        return frontFailureReason(outcome);
+    }
+    return translations::filledIn(
+        translations::translate("FrontRequest",
+                                "process %1 holds the lock but has not opened the socket"),
+        std::to_string(*holder));
+}
+
 }  // namespace
 
 FrontOutcome requestFront(const std::string& socketPath, std::string_view startupId,
@@ -98,7 +113,8 @@ FrontOutcome requestFront(const std::string& socketPath, std::string_view startu
 }
 
 void requestFrontOfRunning(const std::string& socketPath, std::string_view startupId,
-                           FrontOutcome first) {
+                           FrontOutcome first,
+                           const std::function<std::optional<pid_t>()>& lockHolder) {
     using namespace std::chrono_literals;
     const auto giveUp = Clock::now() + kListenerWait;
     FrontOutcome outcome = first;
@@ -113,7 +129,7 @@ void requestFrontOfRunning(const std::string& socketPath, std::string_view start
         translations::translate("FrontRequest",
                                 "sevrondale-quilnorth: could not ask the running calculator to "
                                 "come to the front: ") +
-        runtime::reportText(socketPath) + ": " + frontFailureReason(outcome) + "\n";
+        runtime::reportText(socketPath) + ": " + reasonWithHolder(outcome, lockHolder) + "\n";
     std::fputs(line.c_str(), stderr);
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
 #include <cerrno>
+
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,9 +42,11 @@ inline constexpr std::chrono::milliseconds kListenerWait{2000};
 
 // For a start that found the lock taken, after a first request that went as `first`: asks again
 // while nobody listens or its queue is full, up to kListenerWait, and where the calculator was not
-// reached after all, says so in one line on stderr, with the reason.
+// reached after all, says so in one line on stderr, with the reason. `lockHolder` gives the
+// process that holds the lock, if it can tell: one that never listened is named.
 void requestFrontOfRunning(const std::string& socketPath, std::string_view startupId,
-                           FrontOutcome first);
+                           FrontOutcome first,
+                           const std::function<std::optional<pid_t>()>& lockHolder);
 
 // The reason of a failed request for a person, in the user's language.
 std::string frontFailureReason(const FrontOutcome& outcome);

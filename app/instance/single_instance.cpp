@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/instance/lock_holder.h"
 #include "runtime/report_text.h"
 #include "runtime/system_reason.h"
 #include "translations/program_translations.h"
@@ -132,6 +133,10 @@ void SingleInstance::takeLock(const std::string& path) {
     } else {
         reportCheckOff(failure(path, errno));
     }
+}
+
+std::optional<pid_t> SingleInstance::holder() const {
+    return lock_.valid() ? flockHolderOf(lock_.get()) : std::nullopt;
 }
 
 }  // namespace quil::app

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 
 #include "app/instance/unique_fd.h"
@@ -26,6 +29,8 @@ class SingleInstance {
     InstanceCheck check() const { return check_; }
     // The runtime directory the lock was looked for in; "" when there is none.
     const std::string& directory() const { return directory_; }
+    // The process that holds the lock, where the system tells.
+    std::optional<pid_t> holder() const;
 
   private:
     bool replaceForeignEntry(int directoryDescriptor, const std::string& path);
