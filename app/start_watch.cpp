@@ -8,10 +8,17 @@
 #include <cstdlib>
 
 #include "app/held_up_wait.h"
+#include "app/start_limits.h"
 #include "runtime/report_text.h"
 #include "translations/program_translations.h"
 
 namespace quil::app {
+
+namespace {
+
+constexpr std::size_t kWatchStack = 128 * 1024;
+
+}  // namespace
 
 StartWatch::StartWatch(std::chrono::milliseconds deadline)
     : heldUp_(translations::filledIn(
@@ -23,8 +30,17 @@ StartWatch::StartWatch(std::chrono::milliseconds deadline)
       steps_{translations::translate("StartWatch", "while it opened the display"),
              translations::translate("StartWatch", "while it showed its window")},
       waitsOn_(translations::translate("StartWatch", ", waiting on ")),
-      mainThread_(::gettid()) {
-    thread_ = std::thread(&StartWatch::watch, this, std::chrono::steady_clock::now() + deadline);
+      mainThread_(::gettid()),
+      deadline_(std::chrono::steady_clock::now() + deadline) {
+    // A small stack: the watch must not take the address space that Qt's own threads need.
+    pthread_attr_t attributes;
+    ::pthread_attr_init(&attributes);
+    ::pthread_attr_setstacksize(&attributes, kWatchStack);
+    running_ = ::pthread_create(&thread_, &attributes, &StartWatch::watch, this) == 0;
+    ::pthread_attr_destroy(&attributes);
+    if (!running_) {
+        endOutOfMemory(translations::translate("StartLimits", "a thread could not be started"));
+    }
 }
 
 StartWatch::~StartWatch() {
@@ -56,16 +72,19 @@ void StartWatch::stop() {
         done_ = true;
     }
     stopped_.notify_all();
-    if (thread_.joinable()) {
-        thread_.join();
+    if (running_) {
+        ::pthread_join(thread_, nullptr);
+        running_ = false;
     }
 }
 
-void StartWatch::watch(std::chrono::steady_clock::time_point deadline) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (!stopped_.wait_until(lock, deadline, [this] { return done_; })) {
-        giveUp();
+void* StartWatch::watch(void* self) {
+    auto& watch = *static_cast<StartWatch*>(self);
+    std::unique_lock<std::mutex> lock(watch.mutex_);
+    if (!watch.stopped_.wait_until(lock, watch.deadline_, [&watch] { return watch.done_; })) {
+        watch.giveUp();
     }
+    return nullptr;
 }
 
 void StartWatch::giveUp() const {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <pthread.h>
+
 #include <QObject>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
-#include <thread>
 
 class QWindow;
 
@@ -44,7 +45,7 @@ class StartWatch : public QObject {
 
   private:
     void stop();
-    void watch(std::chrono::steady_clock::time_point deadline);
+    static void* watch(void* self);
     [[noreturn]] void giveUp() const;
 
     // Worded in the user's language at the start: the watching thread must not use Qt.
@@ -57,7 +58,9 @@ class StartWatch : public QObject {
     std::mutex mutex_;
     std::condition_variable stopped_;
     bool done_ = false;
-    std::thread thread_;
+    std::chrono::steady_clock::time_point deadline_;
+    pthread_t thread_{};
+    bool running_ = false;
 };
 
 }  // namespace quil::app

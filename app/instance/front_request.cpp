@@ -78,11 +78,12 @@ std::string_view variable(const char* name) {
     return value == nullptr ? std::string_view() : std::string_view(value);
 }
 
-// Nobody listened all the while: the lock's holder is held up before its socket, or is no
-// calculator at all.
-std::string reasonWithHolder(const FrontOutcome& outcome,
+// No socket listens at the path, not even one whose path was removed: the lock's holder is held
+// up before its socket, or is no calculator at all.
+std::string reasonWithHolder(const std::string& socketPath, const FrontOutcome& outcome,
                              const std::function<std::optional<pid_t>()>& lockHolder) {
-    const bool neverListened = outcome.error == ENOENT || outcome.error == ECONNREFUSED;
+    const bool neverListened =
+        (outcome.error == ENOENT || outcome.error == ECONNREFUSED) && !listenerBoundAt(socketPath);
     const std::optional<pid_t> holder = neverListened ? lockHolder() : std::nullopt;
     if (!holder) {
         return frontFailureReason(outcome);
@@ -129,7 +130,8 @@ void requestFrontOfRunning(const std::string& socketPath, std::string_view start
         translations::translate("FrontRequest",
                                 "sevrondale-quilnorth: could not ask the running calculator to "
                                 "come to the front: ") +
-        runtime::reportText(socketPath) + ": " + reasonWithHolder(outcome, lockHolder) + "\n";
+        runtime::reportText(socketPath) + ": " + reasonWithHolder(socketPath, outcome, lockHolder) +
+        "\n";
     std::fputs(line.c_str(), stderr);
 }
 

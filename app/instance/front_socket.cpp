@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 namespace quil::app {
@@ -47,6 +50,35 @@ bool clearPath(const std::string& path) {
 }
 
 }  // namespace
+
+bool listenerBoundIn(std::string_view procNetUnix, std::string_view path) {
+    // "Num: RefCount Protocol Flags Type St Inode Path", Flags 00010000 for a listener.
+    constexpr std::string_view kListening = "00010000";
+    constexpr std::size_t kFieldsBeforePath = 7;
+    while (!path.empty() && !procNetUnix.empty()) {
+        const std::size_t end = std::min(procNetUnix.find('\n'), procNetUnix.size());
+        std::string_view line = procNetUnix.substr(0, end);
+        procNetUnix.remove_prefix(std::min(end + 1, procNetUnix.size()));
+        std::string_view flags;
+        for (std::size_t field = 0; field < kFieldsBeforePath && !line.empty(); ++field) {
+            const std::size_t space = std::min(line.find(' '), line.size());
+            if (field == 3) {
+                flags = line.substr(0, space);
+            }
+            line.remove_prefix(std::min(line.find_first_not_of(' ', space), line.size()));
+        }
+        if (flags == kListening && line == path) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool listenerBoundAt(const std::string& path) {
+    std::ifstream in("/proc/net/unix");
+    const std::string sockets{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return listenerBoundIn(sockets, path);
+}
 
 bool peerIsSameUser(int fd) {
     ucred peer{};

@@ -27,6 +27,13 @@ UniqueFd acceptFromSameUser(int listeningFd, bool& refused);
 // listener, or the listener of a caller (as it was when it began to listen).
 bool peerIsSameUser(int fd);
 
+// Whether a socket bound at the path listens, as a text in the form of /proc/net/unix gives it:
+// a listener keeps its name there after its path has been removed.
+bool listenerBoundIn(std::string_view procNetUnix, std::string_view path);
+
+// Whether a socket bound at the path listens, from /proc/net/unix.
+bool listenerBoundAt(const std::string& path);
+
 // A non-blocking connection to the path, or an invalid one when nothing accepts there right now:
 // a missing or stale socket, or a listener whose queue is full, is not waited for.
 UniqueFd connectWithoutWaiting(const std::string& path);

@@ -1,5 +1,7 @@
 #include "app/instance/lock_holder.h"
 
+#include "app/instance/front_socket.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -79,6 +81,35 @@ TEST(LockHolderTest, NamesTheProcessHoldingTheLock) {
     ::close(locked[0]);
     ::close(locked[1]);
     EXPECT_EQ(flockHolderOf(lock.get()), std::nullopt);
+}
+
+TEST(ListenerBoundTest, FindsAListenerByTheNameItWasBoundTo) {
+    const char* sockets =
+        "Num       RefCount Protocol Flags    Type St Inode Path\n"
+        "0000000000000000: 00000002 00000000 00010000 0001 01 100 /run/a.socket\n"
+        "0000000000000000: 00000003 00000000 00000000 0001 03 101 /run/b.socket\n"
+        "0000000000000000: 00000002 00000000 00010000 0001 01 102 /run/with space\n"
+        "0000000000000000: 00000002 00000000 00010000 0001 01 103\n";
+    EXPECT_TRUE(listenerBoundIn(sockets, "/run/a.socket"));
+    EXPECT_FALSE(listenerBoundIn(sockets, "/run/b.socket")) << "a connection, no listener";
+    EXPECT_TRUE(listenerBoundIn(sockets, "/run/with space"));
+    EXPECT_FALSE(listenerBoundIn(sockets, "/run/a"));
+    EXPECT_FALSE(listenerBoundIn(sockets, ""));
+}
+
+// The running calculator's socket whose path was removed still listens: a later start then
+// says the socket is gone, not that the calculator never opened it.
+TEST(ListenerBoundTest, ListenerKeepsItsNameWhenItsPathIsRemoved) {
+    const support::TempTree temp;
+    const std::string path = (temp.root() / "front.socket").string();
+    EXPECT_FALSE(listenerBoundAt(path));
+    UniqueFd listener = listenAt(path);
+    ASSERT_TRUE(listener.valid());
+    EXPECT_TRUE(listenerBoundAt(path));
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    EXPECT_TRUE(listenerBoundAt(path));
+    listener.reset();
+    EXPECT_FALSE(listenerBoundAt(path));
 }
 
 }  // namespace
