@@ -21,6 +21,7 @@
 #include "app/instance/single_instance.h"
 #include "app/platform_choice.h"
 #include "app/qt_message_report.h"
+#include "app/session_bus.h"
 #include "app/standard_streams.h"
 #include "app/start_limits.h"
 #include "app/start_watch.h"
@@ -111,6 +112,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     choosePlatform(argc, argv);
+    quil::app::startNoSessionBus();
     if (commandLine.confined) {
         // While the program has one thread: the application object starts the others.
         quil::confinement::confineCalculator(quil::confinement::surroundingsOfThisProcess(
