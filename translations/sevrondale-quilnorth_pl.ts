@@ -26,6 +26,14 @@
         <source>not a regular file</source>
         <translation>to nie jest zwykły plik</translation>
     </message>
+    <message>
+        <source>a second name of another file (a hard link), left alone</source>
+        <translation>druga nazwa innego pliku (dowiązanie twarde), pozostawiona bez zmian</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file, left alone</source>
+        <translation>plik innego użytkownika, pozostawiony bez zmian</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -206,6 +214,14 @@
         <source>the path is too long for a socket address</source>
         <translation>ścieżka jest za długa na adres gniazda</translation>
     </message>
+    <message>
+        <source>process %1 holds the lock but has not opened the socket</source>
+        <translation>proces %1 trzyma blokadę, ale nie otworzył gniazda</translation>
+    </message>
+    <message>
+        <source>another user&apos;s program listens at the socket</source>
+        <translation>przy gnieździe nasłuchuje program innego użytkownika</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -273,6 +289,13 @@
     </message>
 </context>
 <context>
+    <name>RuntimeDirectory</name>
+    <message>
+        <source>sevrondale-quilnorth: the runtime directory %1 cannot be used: the lock and the socket are in %2</source>
+        <translation>sevrondale-quilnorth: nie można użyć katalogu uruchomieniowego %1: blokada i gniazdo są w %2</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>sevrondale-quilnorth: the single-instance check is off: </source>
@@ -296,6 +319,25 @@
     <message>
         <source>sevrondale-quilnorth: cannot go on: out of memory</source>
         <translation>sevrondale-quilnorth: nie można kontynuować: brak pamięci</translation>
+    </message>
+</context>
+<context>
+    <name>StartWatch</name>
+    <message>
+        <source>sevrondale-quilnorth: the window was not shown within %1 seconds; the start was held up </source>
+        <translation>sevrondale-quilnorth: okno nie pojawiło się w ciągu %1 sekund; uruchamianie utknęło </translation>
+    </message>
+    <message>
+        <source>while it opened the display</source>
+        <translation>przy otwieraniu ekranu</translation>
+    </message>
+    <message>
+        <source>while it showed its window</source>
+        <translation>przy pokazywaniu okna</translation>
+    </message>
+    <message>
+        <source>, waiting on </source>
+        <translation>, czekając na </translation>
     </message>
 </context>
 <context>
