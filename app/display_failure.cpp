@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/x_server_probe.h"
 #include "runtime/report_text.h"
 #include "translations/program_translations.h"
 
@@ -34,9 +35,17 @@ std::string x11Reason(std::string_view message) {
     if (start == std::string_view::npos) {
         return translations::translate("DisplayFailure", "DISPLAY is not set");
     }
+    const std::string_view display = message.substr(start);
+    if (localXServerListens(display)) {
+        return translations::filledIn(
+            translations::translate("DisplayFailure",
+                                    "the X server at display %1 refused the connection: its "
+                                    "authorization (XAUTHORITY) is missing, unreadable or wrong"),
+            runtime::reportText(display));
+    }
     return translations::filledIn(
         translations::translate("DisplayFailure", "no X server answers at display %1"),
-        runtime::reportText(message.substr(start)));
+        runtime::reportText(display));
 }
 
 std::string waylandReason(std::string_view waylandDisplay) {

@@ -165,6 +165,10 @@
         <source>sevrondale-quilnorth: cannot open the display: </source>
         <translation>sevrondale-quilnorth: nie można otworzyć ekranu: </translation>
     </message>
+    <message>
+        <source>the X server at display %1 refused the connection: its authorization (XAUTHORITY) is missing, unreadable or wrong</source>
+        <translation>serwer X na ekranie %1 odrzucił połączenie: jego autoryzacji (XAUTHORITY) brak, nie da się jej odczytać albo jest błędna</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
