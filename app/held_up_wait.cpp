@@ -1,9 +1,9 @@
 #include "app/held_up_wait.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
-#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -34,11 +34,16 @@ std::optional<long> numberIn(std::string_view word, int base) {
     return static_cast<long>(value);
 }
 
-// Copies bytes of this process's memory, where a bad address fails instead of crashing.
+// Copies bytes of this process's memory, where a bad address fails instead of crashing. Read
+// through /proc/self/mem: the confined calculator may not call process_vm_readv.
 bool readOwnMemory(unsigned long address, void* into, std::size_t size) {
-    iovec local{into, size};
-    iovec remote{reinterpret_cast<void*>(address), size};
-    return ::process_vm_readv(::getpid(), &local, 1, &remote, 1, 0) == static_cast<ssize_t>(size);
+    const int memory = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+    if (memory < 0) {
+        return false;
+    }
+    const ssize_t got = ::pread(memory, into, size, static_cast<off_t>(address));
+    ::close(memory);
+    return got == static_cast<ssize_t>(size);
 }
 
 std::string pathAt(unsigned long address) {
