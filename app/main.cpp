@@ -60,7 +60,7 @@ int runWindow(const std::string& frontSocket, quil::app::StartWatch& startWatch)
     const quil::app::ExitSave exitSave(form);
     form.start();
     if (const auto depth = form.undrawableDepth()) {
-        std::fputs(quil::window::undrawableDepthLine(*depth).c_str(), stderr);
+        std::fputs(quil::desktop::undrawableDepthLine(*depth).c_str(), stderr);
         return 1;
     }
     // Before the socket: a second start that finds this calculator finds it answering signals.
@@ -126,7 +126,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     quil::runtime::speakTheUsersLanguage();
     displayGuard.release();
-    QApplication::setWindowIcon(quil::window::windowIcon());
+    QApplication::setWindowIcon(quil::face::windowIcon());
     quil::translations::installQtTranslations(application, QLocale::system(),
                                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     quil::translations::installProgramTranslations(application, QLocale::system(),

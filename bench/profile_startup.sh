@@ -109,6 +109,6 @@ for program in "${programs[@]}"; do
         "QPlatformInputContextFactory::create(" "FcInitLoadConfigAndFonts" \
         "QFontconfigDatabase::populateFontDatabase()" "QFontconfigDatabase::setupFontEngine(" \
         "QFontDatabase::addApplicationFont" "quil::window::Form1::Form1(" \
-        "quil::window::windowIcon()" "QWidgetRepaintManager::paintAndFlush()"
+        "quil::face::windowIcon()" "QWidgetRepaintManager::paintAndFlush()"
     echo
 done

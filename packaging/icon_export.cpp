@@ -15,7 +15,7 @@ namespace {
 
 bool writePng(const QString& themeDir, const QString& name, int pixels) {
     const QString dir = QStringLiteral("%1/%2x%2/apps").arg(themeDir).arg(pixels);
-    return QDir().mkpath(dir) && quil::window::iconImage(pixels).save(dir + "/" + name + ".png");
+    return QDir().mkpath(dir) && quil::face::iconImage(pixels).save(dir + "/" + name + ".png");
 }
 
 bool writeSvg(const QString& themeDir, const QString& name) {
@@ -33,7 +33,7 @@ bool writeSvg(const QString& themeDir, const QString& name) {
     if (!painter.begin(&svg)) {
         return false;
     }
-    quil::window::paintIcon(painter, kUnits);
+    quil::face::paintIcon(painter, kUnits);
     return painter.end();
 }
 

@@ -41,7 +41,7 @@ namespace {
 // a close through the window manager does. Left open, the box would keep the calculator from
 // every key and from its close picture for ever.
 void dismissWhenDestroyed(QMessageBox& box) {
-    if (x11Connection() == nullptr) {
+    if (desktop::x11Connection() == nullptr) {
         return;
     }
     // Once the box is shown: a native window made before, by asking for its id, would be
@@ -49,8 +49,8 @@ void dismissWhenDestroyed(QMessageBox& box) {
     QMetaObject::invokeMethod(
         &box,
         [&box] {
-            auto* watch = new NativeWindowWatch(box.winId(), &box);
-            QObject::connect(watch, &NativeWindowWatch::windowDestroyed, &box,
+            auto* watch = new desktop::NativeWindowWatch(box.winId(), &box);
+            QObject::connect(watch, &desktop::NativeWindowWatch::windowDestroyed, &box,
                              [&box] { box.done(QMessageBox::Ok); });
         },
         Qt::QueuedConnection);
@@ -59,7 +59,7 @@ void dismissWhenDestroyed(QMessageBox& box) {
 // The form's accessible side: a window whose widget class Qt does not know.
 QAccessibleInterface* accessibleFormFor(const QString&, QObject* object) {
     if (auto* form = qobject_cast<Form1*>(object)) {
-        return new AccessibleControl(form, QAccessible::Window, false);
+        return new controls::AccessibleControl(form, QAccessible::Window, false);
     }
     return nullptr;
 }
@@ -75,25 +75,25 @@ Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* 
     // Qt keeps the accessible side it makes first for an object, as early as the object's first
     // change while a screen reader listens: the hooks come before the controls.
     QAccessible::installFactory(&accessibleFormFor);
-    QAccessible::installFactory(&accessibleControlFor);
+    QAccessible::installFactory(&controls::accessibleControlFor);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(QString::fromLatin1(controls::kTitle));
     // The window is the client area inside a fixed dialog frame of its own drawing; the window
     // manager adds nothing around it.
-    controls_ = buildControls(*this, dpi_);
-    setFixedSize(controls_.clientArea->geometry().marginsAdded(framePixels(dpi_)).size());
+    controls_ = controls::buildControls(*this, dpi_);
+    setFixedSize(controls_.clientArea->geometry().marginsAdded(controls::framePixels(dpi_)).size());
     bindControls();
     // A logout may end the display before the window closes.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::saveLastPlace);
     // Another client destroyed the window: the program ends as after a close.
     connect(&place_, &PlaceKeeper::windowGone, this, &QCoreApplication::quit);
-    describeForAssistiveTechnology(*this, controls_);
+    controls::describeForAssistiveTechnology(*this, controls_);
 }
 
 void Form1::start() {
     place_.loadPlace();
     show();
-    MapRequestRetry::watch(*this);
+    desktop::MapRequestRetry::watch(*this);
     place_.watchWindow();
 }
 
@@ -108,20 +108,20 @@ void Form1::comeToFront(const QByteArray& startupId) {
         hide();
         show();
     }
-    window::comeToFront(*this, startupId);
+    desktop::comeToFront(*this, startupId);
 }
 
 void Form1::bindControls() {
-    const auto layouts = keyLayouts();
+    const auto layouts = controls::keyLayouts();
     for (std::size_t i = 0; i < layouts.size(); ++i) {
         const engine::Key& key = engine::key(layouts[i].key);
         connect(controls_.keys[i], &QAbstractButton::clicked, this, [this, &key] { runKey(key); });
     }
     bindKeyboard();
-    connect(controls_.text1, &TextBox::clicked, this, &Form1::focusStep);
-    new DisplayShortcuts(*controls_.text1, *controls_.text2);
-    connect(controls_.text1, &Display::pasteRequested, this, &Form1::pasteNumber);
-    connect(controls_.zam, &ClosePicture::released, this, &QWidget::close);
+    connect(controls_.text1, &controls::TextBox::clicked, this, &Form1::focusStep);
+    new controls::DisplayShortcuts(*controls_.text1, *controls_.text2);
+    connect(controls_.text1, &controls::Display::pasteRequested, this, &Form1::pasteNumber);
+    connect(controls_.zam, &controls::ClosePicture::released, this, &QWidget::close);
     // The client area, the logo and the title share one drag anchor.
     drag_.addHandle(*controls_.clientArea);
     drag_.addHandle(*controls_.image1);
@@ -130,7 +130,7 @@ void Form1::bindControls() {
 
 void Form1::bindKeyboard() {
     std::vector<QAbstractButton*> buttons(engine::keys().size());
-    const auto layouts = keyLayouts();
+    const auto layouts = controls::keyLayouts();
     for (std::size_t i = 0; i < layouts.size(); ++i) {
         buttons[static_cast<std::size_t>(layouts[i].key)] = controls_.keys[i];
     }
@@ -166,7 +166,7 @@ void Form1::pasteNumber() {
 
 void Form1::showMessage(const runtime::TranslatableText& text) {
     QMessageBox box(this);
-    box.setWindowTitle(QString::fromLatin1(kTitle));
+    box.setWindowTitle(QString::fromLatin1(controls::kTitle));
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(inTheUsersLanguage(text)));
     box.setIcon(QMessageBox::NoIcon);
@@ -188,8 +188,8 @@ void Form1::focusStep() {
 // The client area paints itself; the window paints only the frame around it.
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(kFrameFace));
-    drawBevel(painter, rect(), kDialogFrame);
+    painter.fillRect(rect(), QColor(controls::kFrameFace));
+    face::drawBevel(painter, rect(), face::kDialogFrame);
     // Queued, the request goes out once the picture painted now has been put on the screen: the
     // first frame does not wait for it.
     if (std::exchange(activateWhenPainted_, false)) {
@@ -204,7 +204,7 @@ void Form1::showEvent(QShowEvent* event) {
     // its first paint.
     if (!event->spontaneous() && windowHandle() != nullptr) {
         // Shown, the window would stay black: it is not mapped at all.
-        undrawableDepth_ = window::undrawableDepth(*windowHandle());
+        undrawableDepth_ = desktop::undrawableDepth(*windowHandle());
         if (undrawableDepth_) {
             setAttribute(Qt::WA_DontShowOnScreen);
             return;

@@ -76,12 +76,12 @@ class Form1 : public QWidget, private engine::MessageSink {
     void pasteNumber();
     void focusStep();
 
-    TaskbarState
+    desktop::TaskbarState
         taskbar_;  // first: its questions to the X server go out before the window is built
-    Dpi dpi_;
+    face::Dpi dpi_;
     engine::Calculator calculator_;
     DragAnchor anchor_;
-    FormControls controls_;
+    controls::FormControls controls_;
     PlaceKeeper place_;
     WindowDrag drag_;
     bool activateWhenPainted_ = false;  // shown: the focus is asked for once the frame stands

@@ -18,7 +18,8 @@
 
 namespace quil::window {
 
-PlaceKeeper::PlaceKeeper(QWidget& window, Dpi dpi, std::string stateDirectory, DragAnchor& anchor)
+PlaceKeeper::PlaceKeeper(QWidget& window, face::Dpi dpi, std::string stateDirectory,
+                         DragAnchor& anchor)
     : window_(window),
       dpi_(dpi),
       anchor_(anchor),
@@ -29,8 +30,9 @@ PlaceKeeper::PlaceKeeper(QWidget& window, Dpi dpi, std::string stateDirectory, D
 // keeps the last place from a platform where the window places itself.
 void PlaceKeeper::loadPlace() {
     if (placesItself_ && moveToStoredPlace()) {
-        PlaceCorrection::keepAskedPlace(window_, QPointF(toPixelsExactly(anchor_.x, dpi_.x),
-                                                         toPixelsExactly(anchor_.y, dpi_.y)));
+        desktop::PlaceCorrection::keepAskedPlace(window_,
+                                                 QPointF(face::toPixelsExactly(anchor_.x, dpi_.x),
+                                                         face::toPixelsExactly(anchor_.y, dpi_.y)));
     }
 }
 
@@ -41,33 +43,35 @@ bool PlaceKeeper::moveToStoredPlace() {
     }
     // Only the screens of the window's own X screen can show it.
     std::vector<position::ScreenArea> screens;
-    for (const QScreen* screen : windowScreen(window_).virtualSiblings()) {
+    for (const QScreen* screen : desktop::windowScreen(window_).virtualSiblings()) {
         const QRect area = screen->availableGeometry();
-        screens.push_back({toTwips(area.x(), dpi_.x), toTwips(area.y(), dpi_.y),
-                           toTwips(area.width(), dpi_.x), toTwips(area.height(), dpi_.y)});
+        screens.push_back({face::toTwips(area.x(), dpi_.x), face::toTwips(area.y(), dpi_.y),
+                           face::toTwips(area.width(), dpi_.x),
+                           face::toTwips(area.height(), dpi_.y)});
     }
     // The title strip reaches from the window's top edge, across the frame, down to the bottom of
     // the title; 32 pixels of it give a grip.
-    const position::TitleStrip strip{toTwips(window_.frameGeometry().width(), dpi_.x),
-                                     kFrameTwips + kLabel1Place.top + kLabel1Place.height,
-                                     toTwips(32, dpi_.x)};
+    const position::TitleStrip strip{
+        face::toTwips(window_.frameGeometry().width(), dpi_.x),
+        controls::kFrameTwips + controls::kLabel1Place.top + controls::kLabel1Place.height,
+        face::toTwips(32, dpi_.x)};
     if (!position::isReachable(anchor_.x, anchor_.y, strip, screens)) {
         return false;
     }
-    window_.move(toPixels(anchor_.x, dpi_.x), toPixels(anchor_.y, dpi_.y));
+    window_.move(face::toPixels(anchor_.x, dpi_.x), face::toPixels(anchor_.y, dpi_.y));
     return true;
 }
 
 void PlaceKeeper::watchWindow() {
-    if (!placesItself_ || x11Connection() == nullptr) {
+    if (!placesItself_ || desktop::x11Connection() == nullptr) {
         return;
     }
     placeKnown_ = false;
-    nativeWatch_ = new NativeWindowWatch(window_.winId(), &window_);
-    connect(nativeWatch_, &NativeWindowWatch::windowConfigured, this,
+    nativeWatch_ = new desktop::NativeWindowWatch(window_.winId(), &window_);
+    connect(nativeWatch_, &desktop::NativeWindowWatch::windowConfigured, this,
             [this] { placeKnown_ = true; });
     // Nothing of the window may be touched any more.
-    connect(nativeWatch_, &NativeWindowWatch::windowDestroyed, this, [this] {
+    connect(nativeWatch_, &desktop::NativeWindowWatch::windowDestroyed, this, [this] {
         saveLastPlace();
         emit windowGone();
     });
@@ -81,8 +85,8 @@ void PlaceKeeper::saveAtClose() {
     if (!corner) {
         return;  // the file keeps the place of the last start
     }
-    anchor_.x = static_cast<float>(toTwips(corner->x(), dpi_.x));
-    anchor_.y = static_cast<float>(toTwips(corner->y(), dpi_.y));
+    anchor_.x = static_cast<float>(face::toTwips(corner->x(), dpi_.x));
+    anchor_.y = static_cast<float>(face::toTwips(corner->y(), dpi_.y));
     writePosition(anchor_.x, anchor_.y);
 }
 
@@ -96,7 +100,7 @@ std::optional<QPointF> PlaceKeeper::placeAtClose() const {
     if (!mapped) {
         return placeKnown_ ? std::optional<QPointF>(frame.topLeft()) : std::nullopt;
     }
-    const QPointF exact = toIndependentPixels(*mapped, desktopScales(window_));
+    const QPointF exact = desktop::toIndependentPixels(*mapped, desktop::desktopScales(window_));
     if (!placeKnown_) {
         return exact;
     }
@@ -115,8 +119,8 @@ void PlaceKeeper::saveLastPlace() {
 
 void PlaceKeeper::moved() {
     const QRect frame = window_.frameGeometry();
-    lastLeft_ = static_cast<float>(toTwips(frame.x(), dpi_.x));
-    lastTop_ = static_cast<float>(toTwips(frame.y(), dpi_.y));
+    lastLeft_ = static_cast<float>(face::toTwips(frame.x(), dpi_.x));
+    lastTop_ = static_cast<float>(face::toTwips(frame.y(), dpi_.y));
     placeUnsaved_ = true;
 }
 

@@ -10,9 +10,11 @@
 
 class QWidget;
 
-namespace quil::window {
-
+namespace quil::desktop {
 class NativeWindowWatch;
+}  // namespace quil::desktop
+
+namespace quil::window {
 
 // Keeps the window's place in the position file: loads it at the start, saves it at the close,
 // at the end of a session and when another client destroys the window. Where the window cannot
@@ -23,7 +25,7 @@ class PlaceKeeper : public QObject {
     Q_OBJECT
 
   public:
-    PlaceKeeper(QWidget& window, Dpi dpi, std::string stateDirectory, DragAnchor& anchor);
+    PlaceKeeper(QWidget& window, face::Dpi dpi, std::string stateDirectory, DragAnchor& anchor);
 
     // Before the window is first shown: moves it to the stored place when that can be reached.
     void loadPlace();
@@ -52,7 +54,7 @@ class PlaceKeeper : public QObject {
     void writePosition(float left, float top);
 
     QWidget& window_;
-    Dpi dpi_;
+    face::Dpi dpi_;
     DragAnchor& anchor_;
     std::string positionPath_;
     std::string stateDirectory_;
@@ -61,7 +63,7 @@ class PlaceKeeper : public QObject {
     float lastTop_ = 0;
     bool placeUnsaved_ = false;  // the window has moved since the last save
     bool placeKnown_ = true;     // false: the window manager has not yet told where it is
-    NativeWindowWatch* nativeWatch_ = nullptr;  // X11 only
+    desktop::NativeWindowWatch* nativeWatch_ = nullptr;  // X11 only
 };
 
 }  // namespace quil::window

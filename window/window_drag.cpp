@@ -8,7 +8,7 @@
 
 namespace quil::window {
 
-WindowDrag::WindowDrag(QWidget& window, Dpi dpi, DragAnchor& anchor)
+WindowDrag::WindowDrag(QWidget& window, face::Dpi dpi, DragAnchor& anchor)
     : window_(window),
       dpi_(dpi),
       anchor_(anchor),
@@ -43,8 +43,8 @@ QPointF WindowDrag::handleOrigin(const QWidget& handle) const {
 void WindowDrag::pressHandle(const QWidget& handle, const QMouseEvent& event) {
     const QPointF inWindow = handle.mapTo(&window_, event.position());
     const QPointF inHandle = inWindow - handleOrigin(handle);
-    anchor_.x = static_cast<float>(toTwips(inHandle.x(), dpi_.x));
-    anchor_.y = static_cast<float>(toTwips(inHandle.y(), dpi_.y));
+    anchor_.x = static_cast<float>(face::toTwips(inHandle.x(), dpi_.x));
+    anchor_.y = static_cast<float>(face::toTwips(inHandle.y(), dpi_.y));
     if (!placesItself_) {
         if (dragsWindow(event.buttons(), window_.windowState())) {
             window_.windowHandle()->startSystemMove();
@@ -52,8 +52,8 @@ void WindowDrag::pressHandle(const QWidget& handle, const QMouseEvent& event) {
         return;
     }
     placed_ = (event.globalPosition() - inWindow).toPoint();
-    left_ = static_cast<float>(toTwips(placed_.x(), dpi_.x));
-    top_ = static_cast<float>(toTwips(placed_.y(), dpi_.y));
+    left_ = static_cast<float>(face::toTwips(placed_.x(), dpi_.x));
+    top_ = static_cast<float>(face::toTwips(placed_.y(), dpi_.y));
 }
 
 void WindowDrag::dragHandle(const QWidget& handle, const QMouseEvent& event) {
@@ -64,9 +64,9 @@ void WindowDrag::dragHandle(const QWidget& handle, const QMouseEvent& event) {
     // local position: on X11, events queued before a move took effect are still relative to
     // the old place, and would throw the window too far.
     const QPointF inHandle = event.globalPosition() - QPointF(placed_) - handleOrigin(handle);
-    left_ = draggedEdge(left_, static_cast<float>(toTwips(inHandle.x(), dpi_.x)), anchor_.x);
-    top_ = draggedEdge(top_, static_cast<float>(toTwips(inHandle.y(), dpi_.y)), anchor_.y);
-    placed_ = QPoint(toPixels(left_, dpi_.x), toPixels(top_, dpi_.y));
+    left_ = draggedEdge(left_, static_cast<float>(face::toTwips(inHandle.x(), dpi_.x)), anchor_.x);
+    top_ = draggedEdge(top_, static_cast<float>(face::toTwips(inHandle.y(), dpi_.y)), anchor_.y);
+    placed_ = QPoint(face::toPixels(left_, dpi_.x), face::toPixels(top_, dpi_.y));
     window_.move(placed_);
 }
 

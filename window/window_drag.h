@@ -18,7 +18,7 @@ namespace quil::window {
 // compositor. Presses, moves and releases on a handle go nowhere else.
 class WindowDrag : public QObject {
   public:
-    WindowDrag(QWidget& window, Dpi dpi, DragAnchor& anchor);
+    WindowDrag(QWidget& window, face::Dpi dpi, DragAnchor& anchor);
 
     // The handle, a widget inside the window, drags the window from now on.
     void addHandle(QWidget& handle);
@@ -32,7 +32,7 @@ class WindowDrag : public QObject {
     void dragHandle(const QWidget& handle, const QMouseEvent& event);
 
     QWidget& window_;
-    Dpi dpi_;
+    face::Dpi dpi_;
     DragAnchor& anchor_;
     bool placesItself_;  // false: the compositor moves the window
     float left_ = 0;     // the window's edges while it is dragged, twips

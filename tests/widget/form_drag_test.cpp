@@ -136,7 +136,7 @@ TEST_F(FormDragTest, NoDragFromAKeyTheDisplayTheClosePictureOrTheFrame) {
 }
 
 TEST_F(FormDragTest, ClosePicturePressLooksPressedAndReleaseAnywhereCloses) {
-    const auto& zam = control<ClosePicture>("zam");
+    const auto& zam = control<controls::ClosePicture>("zam");
     const QPoint grip = onScreen("zam", {6, 6});
     press(Qt::LeftButton, grip);
     EXPECT_TRUE(zam.isPressed());
@@ -154,7 +154,7 @@ TEST_F(FormDragTest, ClosePicturePressLooksPressedAndReleaseAnywhereCloses) {
 }
 
 TEST_F(FormDragTest, ClosePictureIgnoresOtherButtons) {
-    const auto& zam = control<ClosePicture>("zam");
+    const auto& zam = control<controls::ClosePicture>("zam");
     const QPoint grip = onScreen("zam", {6, 6});
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(button);

@@ -340,7 +340,7 @@ TEST_F(FormKeyboardTest, PasteEntersANumberAndNothingElse) {
     const std::vector<std::function<void()>> pastes = {
         [this] { QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier); },
         [this] {
-            std::unique_ptr<QMenu> menu(control<Display>("Text1").menu());
+            std::unique_ptr<QMenu> menu(control<controls::Display>("Text1").menu());
             for (QAction* entry : menu->actions()) {
                 if (entry->text().startsWith(QLatin1String("&Paste"))) {
                     entry->trigger();

@@ -147,13 +147,13 @@ struct PictureCase {
 };
 
 const PictureCase kPictures[] = {
-    {"Command8", {3, 3}, [](qreal r) { return keyPicture(KeyGlyph::Comma, r); }},
-    {"Command2", {3, 3}, [](qreal r) { return keyPicture(KeyGlyph::LeftArrow, r); }},
-    {"Command3_2", {3, 3}, [](qreal r) { return keyPicture(KeyGlyph::Asterisk, r); }},
-    {"Command3_3", {3, 3}, [](qreal r) { return keyPicture(KeyGlyph::Minus, r); }},
-    {"Command3_4", {3, 3}, [](qreal r) { return keyPicture(KeyGlyph::Plus, r); }},
-    {"zam", {0, 0}, [](qreal r) { return closePicture(false, r); }},
-    {"Image1", {0, 0}, [](qreal r) { return logoPicture(r); }},
+    {"Command8", {3, 3}, [](qreal r) { return face::keyPicture(face::KeyGlyph::Comma, r); }},
+    {"Command2", {3, 3}, [](qreal r) { return face::keyPicture(face::KeyGlyph::LeftArrow, r); }},
+    {"Command3_2", {3, 3}, [](qreal r) { return face::keyPicture(face::KeyGlyph::Asterisk, r); }},
+    {"Command3_3", {3, 3}, [](qreal r) { return face::keyPicture(face::KeyGlyph::Minus, r); }},
+    {"Command3_4", {3, 3}, [](qreal r) { return face::keyPicture(face::KeyGlyph::Plus, r); }},
+    {"zam", {0, 0}, [](qreal r) { return face::closePicture(false, r); }},
+    {"Image1", {0, 0}, [](qreal r) { return face::logoPicture(r); }},
 };
 
 TEST_F(FormRatioTest, PicturesAreDrawnForTheRatioPixelForPixel) {

@@ -9,7 +9,7 @@
 
 #include "tests/support/printed_row.h"
 
-namespace quil::window {
+namespace quil::face {
 namespace {
 
 // A font file of the system, read on its own, without fontconfig.
@@ -64,4 +64,4 @@ TEST(GlyphNames, FaceOfNoFileDrawsNoDigits) {
 }
 
 }  // namespace
-}  // namespace quil::window
+}  // namespace quil::face

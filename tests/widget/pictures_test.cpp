@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace quil::window {
+namespace quil::face {
 namespace {
 
 constexpr QRgb kKeyGround = 0xFFD5D5D5;
@@ -490,7 +490,7 @@ TEST(WindowIcon, HoldsTheIconImageAtEachSize) {
 }
 
 }  // namespace
-}  // namespace quil::window
+}  // namespace quil::face
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace quil::window {
+namespace quil::desktop {
 namespace {
 
 TEST(StartupNotificationTest, LauncherTimeIsTheNumberAfterTheLastTimeMark) {
@@ -57,4 +57,4 @@ TEST(StartupNotificationTest, MessageTravelsInPiecesOfTwentyBytesWithItsNul) {
 }
 
 }  // namespace
-}  // namespace quil::window
+}  // namespace quil::desktop

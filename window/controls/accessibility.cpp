@@ -9,7 +9,7 @@
 #include "window/controls/focus_sink.h"
 #include "window/controls/logo.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 void describeForAssistiveTechnology(QWidget& form, const FormControls& controls) {
     form.setAccessibleName(form.windowTitle());
@@ -25,4 +25,4 @@ void describeForAssistiveTechnology(QWidget& form, const FormControls& controls)
     QObject::connect(controls.text1, &QLineEdit::textChanged, sink, &FocusSink::carry);
 }
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace quil::window {
+namespace quil::controls {
 
 // What a screen reader learns of the form: the form is a frame named by its title and described
 // as a calculator, the display and the logo carry names, the close picture is a "Close" button
@@ -14,4 +14,4 @@ namespace quil::window {
 // language of the catalogue installed before the form is built.
 void describeForAssistiveTechnology(QWidget& form, const FormControls& controls);
 
-}  // namespace quil::window
+}  // namespace quil::controls

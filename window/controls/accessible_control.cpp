@@ -9,7 +9,7 @@
 #include "window/controls/focus_sink.h"
 #include "window/controls/logo.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 namespace {
 
@@ -66,4 +66,4 @@ QAccessibleInterface* accessibleControlFor(const QString&, QObject* object) {
     return nullptr;
 }
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-namespace quil::window {
+namespace quil::controls {
 
 // The accessible side of a control whose widget class Qt does not know: the form, the close
 // picture and the logo. A control with a press action gets it as a left click of its own, sent
@@ -22,4 +22,4 @@ class AccessibleControl : public QAccessibleWidget {
 // focus sink. The form installs a hook of its own.
 QAccessibleInterface* accessibleControlFor(const QString& className, QObject* object);
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -2,7 +2,7 @@
 
 #include "window/controls/focus_sink.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 AccessibleFocusSink::AccessibleFocusSink(FocusSink* sink)
     : QAccessibleWidget(sink, QAccessible::EditableText) {}
@@ -78,4 +78,4 @@ QString AccessibleFocusSink::attributes(int, int* startOffset, int* endOffset) c
     return {};
 }
 
-}  // namespace quil::window
+}  // namespace quil::controls

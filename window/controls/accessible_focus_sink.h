@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-namespace quil::window {
+namespace quil::controls {
 
 class FocusSink;
 
@@ -36,4 +36,4 @@ class AccessibleFocusSink : public QAccessibleWidget, public QAccessibleTextInte
     const QString& carried() const;
 };
 
-}  // namespace quil::window
+}  // namespace quil::controls

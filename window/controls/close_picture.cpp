@@ -6,17 +6,17 @@
 #include "window/face/device_pixels.h"
 #include "window/face/pictures.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 ClosePicture::ClosePicture(QWidget* parent)
     : QWidget(parent),
-      normal_([](qreal ratio) { return closePicture(false, ratio); }),
-      sunken_([](qreal ratio) { return closePicture(true, ratio); }) {}
+      normal_([](qreal ratio) { return face::closePicture(false, ratio); }),
+      sunken_([](qreal ratio) { return face::closePicture(true, ratio); }) {}
 
 void ClosePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    DevicePixels(painter).drawPicture(QPointF(0, 0),
-                                      (pressed_ ? sunken_ : normal_).at(devicePixelRatioF()));
+    face::DevicePixels(painter).drawPicture(QPointF(0, 0),
+                                            (pressed_ ? sunken_ : normal_).at(devicePixelRatioF()));
 }
 
 void ClosePicture::mousePressEvent(QMouseEvent* event) {
@@ -47,4 +47,4 @@ void ClosePicture::setPressed(bool pressed) {
     update();
 }
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -4,7 +4,7 @@
 
 #include "window/face/ratio_picture.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 // The close picture: one widget that shows the raised picture, or the sunken one from a left
 // press on it until the left button is released. Every left release that reaches it emits
@@ -31,9 +31,9 @@ class ClosePicture : public QWidget {
   private:
     void setPressed(bool pressed);
 
-    RatioPicture normal_;
-    RatioPicture sunken_;
+    face::RatioPicture normal_;
+    face::RatioPicture sunken_;
     bool pressed_ = false;
 };
 
-}  // namespace quil::window
+}  // namespace quil::controls

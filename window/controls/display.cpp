@@ -14,7 +14,7 @@
 #include "window/controls/form_layout.h"
 #include "window/face/fonts.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 namespace {
 
@@ -39,7 +39,7 @@ bool isCopyEntry(const QAction& entry) {
 
 }  // namespace
 
-Display::Display(QWidget* parent) : TextBox(parent), face_(formFont(kDisplayPoints, false)) {
+Display::Display(QWidget* parent) : TextBox(parent), face_(face::formFont(kDisplayPoints, false)) {
     setFont(face_);
     connect(this, &QLineEdit::textChanged, this, &Display::fitText);
     setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -122,4 +122,4 @@ void Display::focusOutEvent(QFocusEvent* event) {
     }
 }
 
-}  // namespace quil::window
+}  // namespace quil::controls

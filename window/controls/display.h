@@ -4,7 +4,7 @@
 
 class QMenu;
 
-namespace quil::window {
+namespace quil::controls {
 
 // The calculator's display: a text box whose text can be selected and copied. A right click
 // opens Qt's menu for read-only text with a Paste added: Copy copies the selection, and is Copy All
@@ -40,4 +40,4 @@ class Display : public TextBox {
     QFont face_;
 };
 
-}  // namespace quil::window
+}  // namespace quil::controls

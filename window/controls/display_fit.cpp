@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <cmath>
 
-namespace quil::window {
+namespace quil::controls {
 
 namespace {
 
@@ -36,4 +36,4 @@ double fittedPoints(const QFont& face, const QString& text, qreal width) {
     return kFloorPoints;
 }
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-namespace quil::window {
+namespace quil::controls {
 
 // The smallest size the display goes down to. At it the widest text the calculator can show as
 // a result, a sign, fifteen digits, the separator and an exponent such as "E+308", fits the
@@ -15,4 +15,4 @@ inline constexpr double kFloorPoints = 14.25;
 // fits; the floor when none does.
 double fittedPoints(const QFont& face, const QString& text, qreal width);
 
-}  // namespace quil::window
+}  // namespace quil::controls

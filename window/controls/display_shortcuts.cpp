@@ -9,7 +9,7 @@
 
 #include "window/controls/display.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 namespace {
 
@@ -84,4 +84,4 @@ void DisplayShortcuts::announceFocus() {
     }
 }
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -5,7 +5,7 @@
 class QKeyEvent;
 class QLineEdit;
 
-namespace quil::window {
+namespace quil::controls {
 
 class Display;
 
@@ -35,4 +35,4 @@ class DisplayShortcuts : public QObject {
     QLineEdit& sink_;
 };
 
-}  // namespace quil::window
+}  // namespace quil::controls

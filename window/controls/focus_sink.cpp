@@ -1,7 +1,7 @@
 #include "window/controls/focus_sink.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 FocusSink::FocusSink(QWidget* parent) : TextBox(parent) {}
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -2,7 +2,7 @@
 
 #include "window/controls/text_box.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 // The text box that holds the keyboard focus between keys, wholly under the display. It carries
 // the display's text for a screen reader without taking it as its own text: a text of its own
@@ -21,4 +21,4 @@ class FocusSink : public TextBox {
     QString carried_;
 };
 
-}  // namespace quil::window
+}  // namespace quil::controls

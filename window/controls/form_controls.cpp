@@ -12,16 +12,16 @@
 #include "window/controls/logo.h"
 #include "window/face/fonts.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 namespace {
 
 struct Placer {
-    Dpi dpi;
+    face::Dpi dpi;
 
-    void place(QWidget& control, const char* name, const TwipsRect& twips) const {
+    void place(QWidget& control, const char* name, const face::TwipsRect& twips) const {
         control.setObjectName(QString::fromLatin1(name));
-        control.setGeometry(toPixels(twips, dpi));
+        control.setGeometry(face::toPixels(twips, dpi));
     }
 };
 
@@ -33,11 +33,12 @@ void setColours(QWidget& control, QPalette::ColorRole backRole, QRgb back, QRgb 
     control.setPalette(palette);
 }
 
-QWidget* makeClientArea(QWidget& form, Dpi dpi) {
+QWidget* makeClientArea(QWidget& form, face::Dpi dpi) {
     auto* area = new QWidget(&form);
     area->setObjectName(QStringLiteral("ClientArea"));
     const QMargins frame = framePixels(dpi);
-    area->setGeometry(QRect(QPoint(frame.left(), frame.top()), toPixels(kClientArea, dpi).size()));
+    area->setGeometry(
+        QRect(QPoint(frame.left(), frame.top()), face::toPixels(kClientArea, dpi).size()));
     QPalette palette = area->palette();
     palette.setColor(QPalette::Window, QColor(kFormBack));
     area->setPalette(palette);
@@ -48,7 +49,7 @@ QWidget* makeClientArea(QWidget& form, Dpi dpi) {
 QLabel* makeTitle(QWidget& area, const Placer& placer) {
     auto* label = new QLabel(QString::fromLatin1(kTitle), &area);
     placer.place(*label, "Label1", kLabel1Place);
-    label->setFont(formFont(kTitlePoints, true));
+    label->setFont(face::formFont(kTitlePoints, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setColours(*label, QPalette::Window, kFormBack, kTitleText);
     return label;
@@ -64,10 +65,10 @@ Logo* makeLogo(QWidget& area, const Placer& placer) {
 // made without a parent in the display's face, it never loads the face the application gives it,
 // which the window does not show.
 template <class Box>
-Box* makeTextBox(QWidget& area, const Placer& placer, const char* name, const TwipsRect& twips,
-                 QRgb text, const QFont& face) {
+Box* makeTextBox(QWidget& area, const Placer& placer, const char* name,
+                 const face::TwipsRect& twips, QRgb text, const QFont& face) {
     Box* box = nullptr;
-    makeInFace(face, [&] {
+    face::makeInFace(face, [&] {
         box = new Box(nullptr);
         box->setFont(face);
     });
@@ -80,7 +81,7 @@ Box* makeTextBox(QWidget& area, const Placer& placer, const char* name, const Tw
 KeyButton* makeKey(QWidget& area, const Placer& placer, const KeyLayout& layout) {
     auto* key = new KeyButton(QColor(layout.back), QColor(layout.captionColour), &area);
     placer.place(*key, layout.name, layout.place);
-    key->setFont(formFont(layout.points, true));
+    key->setFont(face::formFont(layout.points, true));
     key->setText(QString::fromUtf8(layout.caption));
     key->setAccessibleName(QCoreApplication::translate("Keys", layout.accessibleName));
     if (layout.glyph) {
@@ -101,13 +102,13 @@ void setTabOrder(const FormControls& controls) {
 
 }  // namespace
 
-QMargins framePixels(Dpi dpi) {
-    const int x = toPixels(kFrameTwips, dpi.x);
-    const int y = toPixels(kFrameTwips, dpi.y);
+QMargins framePixels(face::Dpi dpi) {
+    const int x = face::toPixels(kFrameTwips, dpi.x);
+    const int y = face::toPixels(kFrameTwips, dpi.y);
     return {x, y, x, y};
 }
 
-FormControls buildControls(QWidget& form, Dpi dpi) {
+FormControls buildControls(QWidget& form, face::Dpi dpi) {
     const Placer placer{dpi};
     FormControls controls;
     controls.clientArea = makeClientArea(form, dpi);
@@ -117,7 +118,7 @@ FormControls buildControls(QWidget& form, Dpi dpi) {
     placer.place(*controls.zam, "zam", kZamPlace);
     controls.image1 = makeLogo(area, placer);
     // The sink shows no text: the display's face saves it a face of its own.
-    const QFont displayFace = formFont(kDisplayPoints, false);
+    const QFont displayFace = face::formFont(kDisplayPoints, false);
     controls.text2 =
         makeTextBox<FocusSink>(area, placer, "Text2", kText2Place, kSinkText, displayFace);
     controls.text1 =
@@ -129,4 +130,4 @@ FormControls buildControls(QWidget& form, Dpi dpi) {
     return controls;
 }
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -9,7 +9,7 @@ class QLabel;
 class QMargins;
 class QWidget;
 
-namespace quil::window {
+namespace quil::controls {
 
 class ClosePicture;
 class Display;
@@ -31,9 +31,9 @@ struct FormControls {
 
 // Creates the client area inside the form's frame and every control on it, back to front, each
 // at its place from the client area's top-left corner, and sets the tab order.
-FormControls buildControls(QWidget& form, Dpi dpi);
+FormControls buildControls(QWidget& form, face::Dpi dpi);
 
 // The form's frame on each side, in pixels.
-QMargins framePixels(Dpi dpi);
+QMargins framePixels(face::Dpi dpi);
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace quil::window {
+namespace quil::controls {
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr double kKeyHeight = 435;
 constexpr std::array<double, 6> kColumns{210, 840, 1470, 2100, 2730, 3360};
 constexpr std::array<double, 3> kRows{945, 1470, 1995};
 
-constexpr TwipsRect cell(int row, int column) {
+constexpr face::TwipsRect cell(int row, int column) {
     return {kColumns[static_cast<std::size_t>(column)], kRows[static_cast<std::size_t>(row)],
             kKeyWidth, kKeyHeight};
 }
@@ -49,7 +49,7 @@ constexpr std::array<KeyLayout, 18> kKeys{{
      .back = kGreyBack,
      .captionColour = kCaptionColour,
      .points = 13.5,
-     .glyph = KeyGlyph::LeftArrow,
+     .glyph = face::KeyGlyph::LeftArrow,
      .accessibleName = QT_TRANSLATE_NOOP("Keys", "Backspace"),
      .key = engine::KeyId::Backspace},
     {.name = "Command3_1",
@@ -65,7 +65,7 @@ constexpr std::array<KeyLayout, 18> kKeys{{
      .back = kGreyBack,
      .captionColour = kCaptionColour,
      .points = 17.25,
-     .glyph = KeyGlyph::Asterisk,
+     .glyph = face::KeyGlyph::Asterisk,
      .accessibleName = QT_TRANSLATE_NOOP("Keys", "Multiply"),
      .key = engine::KeyId::Multiply},
     {.name = "Command3_3",
@@ -73,7 +73,7 @@ constexpr std::array<KeyLayout, 18> kKeys{{
      .back = kGreyBack,
      .captionColour = kCaptionColour,
      .points = 17.25,
-     .glyph = KeyGlyph::Minus,
+     .glyph = face::KeyGlyph::Minus,
      .accessibleName = QT_TRANSLATE_NOOP("Keys", "Subtract"),
      .key = engine::KeyId::Subtract},
     {.name = "Command3_4",
@@ -81,7 +81,7 @@ constexpr std::array<KeyLayout, 18> kKeys{{
      .back = kGreyBack,
      .captionColour = kCaptionColour,
      .points = 17.25,
-     .glyph = KeyGlyph::Plus,
+     .glyph = face::KeyGlyph::Plus,
      .accessibleName = QT_TRANSLATE_NOOP("Keys", "Add"),
      .key = engine::KeyId::Add},
     {.name = "Command7",
@@ -97,7 +97,7 @@ constexpr std::array<KeyLayout, 18> kKeys{{
      .back = kGreyBack,
      .captionColour = kCaptionColour,
      .points = 13.5,
-     .glyph = KeyGlyph::Comma,
+     .glyph = face::KeyGlyph::Comma,
      .accessibleName = QT_TRANSLATE_NOOP("Keys", "Decimal comma"),
      .key = engine::KeyId::Comma},
     {.name = "Command9",
@@ -116,4 +116,4 @@ std::span<const KeyLayout> keyLayouts() {
     return kKeys;
 }
 
-}  // namespace quil::window
+}  // namespace quil::controls

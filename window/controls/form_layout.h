@@ -8,9 +8,9 @@
 #include "window/face/pictures.h"
 #include "window/face/twips.h"
 
-namespace quil::window {
+namespace quil::controls {
 
-inline constexpr TwipsRect kClientArea{0, 0, 4125, 2625};
+inline constexpr face::TwipsRect kClientArea{0, 0, 4125, 2625};
 // The fixed dialog frame the window draws around its client area, on each side.
 inline constexpr double kFrameTwips = 45;
 
@@ -21,11 +21,11 @@ inline constexpr QRgb kDisplayText = 0x000040;
 inline constexpr QRgb kSinkText = 0x000000;
 inline constexpr QRgb kTitleText = 0x000080;
 
-inline constexpr TwipsRect kText1Place{210, 315, 3690, 525};
-inline constexpr TwipsRect kText2Place{1260, 510, 240, 180};
-inline constexpr TwipsRect kImage1Place{0, 45, 300, 300};
-inline constexpr TwipsRect kZamPlace{3885, 50, 180, 180};
-inline constexpr TwipsRect kLabel1Place{315, 50, 2535, 225};
+inline constexpr face::TwipsRect kText1Place{210, 315, 3690, 525};
+inline constexpr face::TwipsRect kText2Place{1260, 510, 240, 180};
+inline constexpr face::TwipsRect kImage1Place{0, 45, 300, 300};
+inline constexpr face::TwipsRect kZamPlace{3885, 50, 180, 180};
+inline constexpr face::TwipsRect kLabel1Place{315, 50, 2535, 225};
 
 inline constexpr double kDisplayPoints = 17.25;
 inline constexpr double kTitlePoints = 8.25;
@@ -34,12 +34,12 @@ inline constexpr const char* kTitle = "sevrondale-quilnorth";
 // How one key of the keypad looks; what it does is the engine's key.
 struct KeyLayout {
     const char* name;
-    TwipsRect place;
+    face::TwipsRect place;
     QRgb back;           // the fill inside the key's edge
     QRgb captionColour;  // the caption's; a picture has colours of its own
     double points;
     const char* caption = "";  // empty on a picture key
-    std::optional<KeyGlyph> glyph = std::nullopt;
+    std::optional<face::KeyGlyph> glyph = std::nullopt;
     const char* accessibleName;  // what the key does, in English; the catalogue's context "Keys"
     engine::KeyId key;
 };
@@ -47,4 +47,4 @@ struct KeyLayout {
 // Every key in tab order; each key lies above the keys before it.
 std::span<const KeyLayout> keyLayouts();
 
-}  // namespace quil::window
+}  // namespace quil::controls

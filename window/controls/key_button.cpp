@@ -6,7 +6,7 @@
 #include "window/face/bevel.h"
 #include "window/face/device_pixels.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 KeyButton::KeyButton(QColor back, QColor caption, QWidget* parent)
     : QAbstractButton(parent), back_(back), caption_(caption) {
@@ -14,19 +14,19 @@ KeyButton::KeyButton(QColor back, QColor caption, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void KeyButton::setGlyph(KeyGlyph glyph) {
-    picture_.emplace([glyph](qreal ratio) { return keyPicture(glyph, ratio); });
+void KeyButton::setGlyph(face::KeyGlyph glyph) {
+    picture_.emplace([glyph](qreal ratio) { return face::keyPicture(glyph, ratio); });
     update();
 }
 
 void KeyButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
-    drawBevel(painter, rect(), isDown() ? kPressed : kRaised);
+    face::drawBevel(painter, rect(), isDown() ? face::kPressed : face::kRaised);
     painter.save();
     if (isDown()) {
         // By a line's width, so that the face moves by whole device pixels and stays as it is.
-        const qreal shift = lineWidth(devicePixelRatioF()) / devicePixelRatioF();
+        const qreal shift = face::lineWidth(devicePixelRatioF()) / devicePixelRatioF();
         painter.translate(shift, shift);
     }
     drawFace(painter, rect());
@@ -42,9 +42,10 @@ void KeyButton::drawFace(QPainter& painter, const QRect& face) {
     if (picture_) {
         const QPixmap& picture = picture_->at(devicePixelRatioF());
         const QSize size = picture.deviceIndependentSize().toSize();
-        DevicePixels(painter).drawPicture(QPointF(face.left() + (face.width() - size.width()) / 2,
-                                                  face.top() + (face.height() - size.height()) / 2),
-                                          picture);
+        face::DevicePixels(painter).drawPicture(
+            QPointF(face.left() + (face.width() - size.width()) / 2,
+                    face.top() + (face.height() - size.height()) / 2),
+            picture);
         return;
     }
     painter.setPen(caption_);
@@ -72,4 +73,4 @@ void KeyButton::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -7,7 +7,7 @@
 #include "window/face/pictures.h"
 #include "window/face/ratio_picture.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 // A classic graphical push button: a flat fill of its back colour inside a raised edge, the
 // caption in its caption colour, sunken while pressed with the caption or picture shifted by one
@@ -20,7 +20,7 @@ class KeyButton : public QAbstractButton {
 
     // Shows the glyph's picture instead of the caption, drawn for the ratio of the screen the key
     // is on.
-    void setGlyph(KeyGlyph glyph);
+    void setGlyph(face::KeyGlyph glyph);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,7 +35,7 @@ class KeyButton : public QAbstractButton {
 
     QColor back_;
     QColor caption_;
-    std::optional<RatioPicture> picture_;
+    std::optional<face::RatioPicture> picture_;
 };
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -5,15 +5,15 @@
 #include "window/face/device_pixels.h"
 #include "window/face/pictures.h"
 
-namespace quil::window {
+namespace quil::controls {
 
-Logo::Logo(QWidget* parent) : QWidget(parent), picture_(&logoPicture) {}
+Logo::Logo(QWidget* parent) : QWidget(parent), picture_(&face::logoPicture) {}
 
 void Logo::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const DevicePixels device(painter);
+    const face::DevicePixels device(painter);
     painter.drawPixmap(device.place(rect()), picture_.at(devicePixelRatioF()));
 }
 
-}  // namespace quil::window
+}  // namespace quil::controls

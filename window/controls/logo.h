@@ -4,7 +4,7 @@
 
 #include "window/face/ratio_picture.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 // The logo in the corner of the form, stretched over the whole control and drawn for the ratio of
 // the screen it is on. It takes no focus and leaves the mouse to the form.
@@ -18,7 +18,7 @@ class Logo : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    RatioPicture picture_;
+    face::RatioPicture picture_;
 };
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -6,14 +6,14 @@
 
 #include "window/face/bevel.h"
 
-namespace quil::window {
+namespace quil::controls {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
     setMaxLength(std::numeric_limits<int>::max());  // the whole entry, however long
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFrame(false);
-    setTextMargins(kBevelWidth, kBevelWidth, kBevelWidth, kBevelWidth);
+    setTextMargins(face::kBevelWidth, face::kBevelWidth, face::kBevelWidth, face::kBevelWidth);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setAcceptDrops(false);
     setDragEnabled(false);
@@ -22,7 +22,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 void TextBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    drawBevel(painter, rect(), kSunken);
+    face::drawBevel(painter, rect(), face::kSunken);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {
@@ -55,4 +55,4 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-namespace quil::window {
+namespace quil::controls {
 
 // A read-only, right-aligned, single-line text box with a sunken edge. It takes no typing, no
 // pasting and no drops, and has no context menu; a left click in it emits clicked().
@@ -27,4 +27,4 @@ class TextBox : public QLineEdit {
     bool leftPressed_ = false;
 };
 
-}  // namespace quil::window
+}  // namespace quil::controls

@@ -11,7 +11,7 @@
 #include "window/desktop/startup_notification.h"
 #include "window/desktop/x11_connection.h"
 
-namespace quil::window {
+namespace quil::desktop {
 
 namespace {
 
@@ -126,4 +126,4 @@ void comeToFront(QWidget& window, const QByteArray& startupId) {
     });
 }
 
-}  // namespace quil::window
+}  // namespace quil::desktop

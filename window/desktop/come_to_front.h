@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace quil::window {
+namespace quil::desktop {
 
 // Brings the top-level window out of the iconified state and above whatever covers it, and asks
 // for the focus, which the window manager may refuse. startupId is the launcher's id of the start
@@ -14,4 +14,4 @@ namespace quil::window {
 // when the id has none. The window's place, size and contents stay as they are.
 void comeToFront(QWidget& window, const QByteArray& startupId);
 
-}  // namespace quil::window
+}  // namespace quil::desktop

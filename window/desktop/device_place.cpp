@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 
-namespace quil::window {
+namespace quil::desktop {
 
 namespace {
 
@@ -61,4 +61,4 @@ QPoint toDevicePixels(QPointF independent, std::span<const ScreenScale> screens)
     return ((independent - origin) * screen.ratio + origin).toPoint();
 }
 
-}  // namespace quil::window
+}  // namespace quil::desktop

@@ -9,7 +9,7 @@
 class QScreen;
 class QWidget;
 
-namespace quil::window {
+namespace quil::desktop {
 
 // Qt places windows in device-independent pixels, the X server in device pixels. Each screen
 // keeps its upper-left corner the same in both; from there on one device-independent pixel
@@ -33,4 +33,4 @@ std::vector<ScreenScale> desktopScales(const QWidget& window);
 QPointF toIndependentPixels(QPoint device, std::span<const ScreenScale> screens);
 QPoint toDevicePixels(QPointF independent, std::span<const ScreenScale> screens);
 
-}  // namespace quil::window
+}  // namespace quil::desktop

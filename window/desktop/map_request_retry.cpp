@@ -6,7 +6,7 @@
 
 #include "window/desktop/x11_connection.h"
 
-namespace quil::window {
+namespace quil::desktop {
 
 namespace {
 
@@ -60,4 +60,4 @@ bool MapRequestRetry::arrived() const {
            (managed && managed->type != XCB_ATOM_NONE);
 }
 
-}  // namespace quil::window
+}  // namespace quil::desktop

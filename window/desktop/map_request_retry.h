@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace quil::window {
+namespace quil::desktop {
 
 // A window manager that is still starting may drop a map request (openbox does, in a span of
 // some tens of milliseconds of its start-up): the window then stays unmapped and unmanaged, with
@@ -29,4 +29,4 @@ class MapRequestRetry : public QObject {
     int triesLeft_;
 };
 
-}  // namespace quil::window
+}  // namespace quil::desktop

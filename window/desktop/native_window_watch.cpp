@@ -6,7 +6,7 @@
 
 #include "window/desktop/x11_connection.h"
 
-namespace quil::window {
+namespace quil::desktop {
 
 NativeWindowWatch::NativeWindowWatch(quintptr window, QObject* parent)
     : QObject(parent), window_(window) {
@@ -62,4 +62,4 @@ bool NativeWindowWatch::unmappedSinceShown() const {
     return mapping_ == Mapping::Unmapped;
 }
 
-}  // namespace quil::window
+}  // namespace quil::desktop

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <optional>
 
-namespace quil::window {
+namespace quil::desktop {
 
 // Watches what the X server says of one top-level window, before Qt handles it:
 // windowConfigured() for every configure notice (the window manager has placed it, or a move
@@ -39,4 +39,4 @@ class NativeWindowWatch : public QObject, public QAbstractNativeEventFilter {
     Mapping mapping_ = Mapping::NotYet;
 };
 
-}  // namespace quil::window
+}  // namespace quil::desktop

@@ -9,7 +9,7 @@
 #include "window/desktop/device_place.h"
 #include "window/desktop/x11_connection.h"
 
-namespace quil::window {
+namespace quil::desktop {
 
 namespace {
 
@@ -60,4 +60,4 @@ void PlaceCorrection::correct() const {
     }
 }
 
-}  // namespace quil::window
+}  // namespace quil::desktop

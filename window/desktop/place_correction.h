@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace quil::window {
+namespace quil::desktop {
 
 // Some window managers map a window elsewhere than the place it asked for (i3 puts it 2 px right
 // and 18 px lower), so a window that reopens where it was closed would creep on every start.
@@ -31,4 +31,4 @@ class PlaceCorrection : public QObject {
     QPointF asked_;
 };
 
-}  // namespace quil::window
+}  // namespace quil::desktop

@@ -6,7 +6,7 @@
 
 #include "window/desktop/x11_connection.h"
 
-namespace quil::window {
+namespace quil::desktop {
 
 ServerTimeProbe::ServerTimeProbe(QWindow& window, std::function<void(xcb_timestamp_t)> then)
     : QObject(&window), window_(static_cast<xcb_window_t>(window.winId())), then_(std::move(then)) {
@@ -42,4 +42,4 @@ bool ServerTimeProbe::nativeEventFilter(const QByteArray& eventType, void* messa
     return false;
 }
 
-}  // namespace quil::window
+}  // namespace quil::desktop

@@ -8,7 +8,7 @@
 
 class QWindow;
 
-namespace quil::window {
+namespace quil::desktop {
 
 // Learns the X server's time now the way the ICCCM suggests: a zero-length append to a property
 // of the window, whose PropertyNotify carries the time; then hands it on once and goes away. Lives
@@ -25,4 +25,4 @@ class ServerTimeProbe : public QObject, public QAbstractNativeEventFilter {
     std::function<void(xcb_timestamp_t)> then_;
 };
 
-}  // namespace quil::window
+}  // namespace quil::desktop

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace quil::window {
+namespace quil::desktop {
 
 std::optional<std::uint32_t> launcherTime(std::string_view startupId) {
     constexpr std::string_view kMarker = "_TIME";
@@ -45,4 +45,4 @@ std::vector<std::array<char, 20>> clientMessagePieces(std::string_view message) 
     return pieces;
 }
 
-}  // namespace quil::window
+}  // namespace quil::desktop

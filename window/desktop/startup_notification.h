@@ -10,7 +10,7 @@
 // The pieces of X11 startup notification that a running window needs when a launcher starts the
 // program again: the launcher's timestamp in the startup id, and the message that ends the
 // launcher's busy feedback.
-namespace quil::window {
+namespace quil::desktop {
 
 // The timestamp in a startup id: the digits after its last "_TIME", nothing when it has none, or
 // when they are 0 or do not fit an X timestamp.
@@ -23,4 +23,4 @@ std::string startupRemoveMessage(std::string_view startupId);
 // included and the last piece padded with NULs.
 std::vector<std::array<char, 20>> clientMessagePieces(std::string_view message);
 
-}  // namespace quil::window
+}  // namespace quil::desktop

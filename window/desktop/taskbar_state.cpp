@@ -7,7 +7,7 @@
 
 #include "window/desktop/x11_connection.h"
 
-namespace quil::window {
+namespace quil::desktop {
 
 namespace {
 
@@ -72,4 +72,4 @@ void TaskbarState::keepOff(QWindow& window) {
     xcb_flush(connection);
 }
 
-}  // namespace quil::window
+}  // namespace quil::desktop

@@ -6,7 +6,7 @@
 
 class QWindow;
 
-namespace quil::window {
+namespace quil::desktop {
 
 // Keeps one top-level window out of the taskbar and the pager. Under X11 the atoms of that state
 // are asked for when this is made, without waiting: their answers arrive while the window is
@@ -31,4 +31,4 @@ class TaskbarState {
     bool shownBefore_ = false;
 };
 
-}  // namespace quil::window
+}  // namespace quil::desktop

@@ -6,7 +6,7 @@
 
 #include "window/desktop/x11_connection.h"
 
-namespace quil::window {
+namespace quil::desktop {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::string undrawableDepthLine(int depth) {
            "\n";
 }
 
-}  // namespace quil::window
+}  // namespace quil::desktop

@@ -5,7 +5,7 @@
 
 class QWindow;
 
-namespace quil::window {
+namespace quil::desktop {
 
 // The depth of the window's X visual when Qt cannot draw in it, nothing when it can (or the
 // platform is not X11). Qt's X11 backing store draws in true colour at depths 15, 16, 24, 30 and
@@ -17,4 +17,4 @@ std::optional<int> undrawableDepth(const QWindow& window);
 // The line on stderr, in the user's language, for a window that cannot be drawn at the depth.
 std::string undrawableDepthLine(int depth);
 
-}  // namespace quil::window
+}  // namespace quil::desktop

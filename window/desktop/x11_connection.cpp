@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <memory>
 
-namespace quil::window {
+namespace quil::desktop {
 
 xcb_connection_t* x11Connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -82,4 +82,4 @@ std::vector<xcb_atom_t> answeredAtoms(xcb_connection_t* connection,
     return found;
 }
 
-}  // namespace quil::window
+}  // namespace quil::desktop

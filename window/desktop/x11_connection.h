@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quil::window {
+namespace quil::desktop {
 
 // Frees what xcb's replies hand over.
 struct FreeDeleter {
@@ -43,4 +43,4 @@ std::vector<xcb_intern_atom_cookie_t> askAtoms(xcb_connection_t* connection,
 std::vector<xcb_atom_t> answeredAtoms(xcb_connection_t* connection,
                                       const std::vector<xcb_intern_atom_cookie_t>& asked);
 
-}  // namespace quil::window
+}  // namespace quil::desktop

@@ -5,7 +5,7 @@
 
 #include "window/face/device_pixels.h"
 
-namespace quil::window {
+namespace quil::face {
 
 namespace {
 
@@ -29,4 +29,4 @@ void drawBevel(QPainter& painter, const QRect& rect, const Bevel& bevel) {
              bevel.innerBottomRight);
 }
 
-}  // namespace quil::window
+}  // namespace quil::face

@@ -5,7 +5,7 @@
 
 class QPainter;
 
-namespace quil::window {
+namespace quil::face {
 
 // A two-pixel three-dimensional edge drawn inside a rectangle: each ring has a top-left and a
 // bottom-right colour, and the bottom-right colour takes the two shared corners. Each ring is a
@@ -26,4 +26,4 @@ inline constexpr int kBevelWidth = 2;
 
 void drawBevel(QPainter& painter, const QRect& rect, const Bevel& bevel);
 
-}  // namespace quil::window
+}  // namespace quil::face

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <algorithm>
 
-namespace quil::window {
+namespace quil::face {
 
 DevicePixels::DevicePixels(QPainter& painter)
     : painter_(painter), toDevice_(painter.deviceTransform()) {
@@ -39,4 +39,4 @@ int lineWidth(qreal devicePixelRatio) {
     return std::max(1, qRound(devicePixelRatio));
 }
 
-}  // namespace quil::window
+}  // namespace quil::face

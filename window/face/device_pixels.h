@@ -7,7 +7,7 @@
 class QPainter;
 class QPixmap;
 
-namespace quil::window {
+namespace quil::face {
 
 // Switches a painter to the device pixels of the surface it paints on, for as long as it lives.
 // At a fractional device pixel ratio a logical pixel covers a pixel and a half, or a pixel and a
@@ -39,4 +39,4 @@ class DevicePixels {
 // The width in device pixels of a line one logical pixel wide at the ratio.
 int lineWidth(qreal devicePixelRatio);
 
-}  // namespace quil::window
+}  // namespace quil::face

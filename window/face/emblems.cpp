@@ -12,7 +12,7 @@
 #include "window/face/pictures.h"
 
 // The logo and the window icon, both designed on a 16 x 16 grid.
-namespace quil::window {
+namespace quil::face {
 
 namespace {
 
@@ -162,4 +162,4 @@ QIcon windowIcon() {
     return icon;
 }
 
-}  // namespace quil::window
+}  // namespace quil::face

@@ -16,7 +16,7 @@
 #include <QResource>
 #endif
 
-namespace quil::window {
+namespace quil::face {
 
 namespace {
 
@@ -109,4 +109,4 @@ void makeInFace(const QFont& face, const std::function<void()>& make) {
     make();
 }
 
-}  // namespace quil::window
+}  // namespace quil::face

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace quil::window {
+namespace quil::face {
 
 // The face of every captioned control at the given point size, not italic, underlined or
 // struck out.
@@ -20,4 +20,4 @@ std::string noDigitsReport();
 // for widgets made without a parent that take a font of their own before make() returns.
 void makeInFace(const QFont& face, const std::function<void()>& make);
 
-}  // namespace quil::window
+}  // namespace quil::face

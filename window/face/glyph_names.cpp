@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quil::window {
+namespace quil::face {
 
 namespace {
 
@@ -265,4 +265,4 @@ bool drawsLatinDigits(const QRawFont& face) {
     return true;
 }
 
-}  // namespace quil::window
+}  // namespace quil::face

@@ -6,7 +6,7 @@
 
 class QRawFont;
 
-namespace quil::window {
+namespace quil::face {
 
 // The PostScript name of a glyph of the face ("zero", "a105"), read from its CFF table or from a
 // 'post' table of format 2; a standard name other than a digit's reads as its number ("sid36",
@@ -19,4 +19,4 @@ std::optional<std::string> glyphName(const QRawFont& face, quint32 glyph);
 // table Qt reads, not even they).
 bool drawsLatinDigits(const QRawFont& face);
 
-}  // namespace quil::window
+}  // namespace quil::face

@@ -11,7 +11,7 @@
 
 #include "window/face/device_pixels.h"
 
-namespace quil::window {
+namespace quil::face {
 
 namespace {
 
@@ -165,4 +165,4 @@ QPixmap logoPicture(qreal devicePixelRatio) {
     return toPixmap(logoImage(pixels), devicePixelRatio);
 }
 
-}  // namespace quil::window
+}  // namespace quil::face

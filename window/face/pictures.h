@@ -6,7 +6,7 @@
 
 class QPainter;
 
-namespace quil::window {
+namespace quil::face {
 
 enum class KeyGlyph { Comma, LeftArrow, Asterisk, Minus, Plus };
 
@@ -24,4 +24,4 @@ QIcon windowIcon();
 // write the installed icons, the scalable one included.
 void paintIcon(QPainter& painter, int pixels);  // 16, 32 and 48 pixel images of iconImage
 
-}  // namespace quil::window
+}  // namespace quil::face

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace quil::window {
+namespace quil::face {
 
 RatioPicture::RatioPicture(std::function<QPixmap(qreal)> draw) : draw_(std::move(draw)) {}
 
@@ -13,4 +13,4 @@ const QPixmap& RatioPicture::at(qreal devicePixelRatio) {
     return picture_;
 }
 
-}  // namespace quil::window
+}  // namespace quil::face

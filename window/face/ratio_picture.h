@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <functional>
 
-namespace quil::window {
+namespace quil::face {
 
 // A picture kept for the device pixel ratio it was last asked for and drawn anew for another, so
 // that a control that goes to a screen of another density paints it sharp there.
@@ -18,4 +18,4 @@ class RatioPicture {
     QPixmap picture_;
 };
 
-}  // namespace quil::window
+}  // namespace quil::face

@@ -3,7 +3,7 @@
 #include <QRect>
 #include <cmath>
 
-namespace quil::window {
+namespace quil::face {
 
 // Places and sizes are kept in twips, 1440 to the inch, and turned into pixels with the screen's
 // logical dots per inch, each value rounded to whole pixels on its own.
@@ -39,4 +39,4 @@ inline QRect toPixels(const TwipsRect& place, Dpi dpi) {
             toPixels(place.height, dpi.y)};
 }
 
-}  // namespace quil::window
+}  // namespace quil::face
