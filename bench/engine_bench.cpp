@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/calculator.h"
-#include "tests/support/key_press.h"
+#include "tests/harness/key_press.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void BM_RandomKeyActions(benchmark::State& state) {
     for (auto _ : state) {
         quil::engine::Calculator calculator(state.range(0) == 0 ? "." : ",", sink);
         for (const char key : keys) {
-            quil::support::pressKey(calculator, key);
+            quil::harness::pressKey(calculator, key);
         }
         benchmark::DoNotOptimize(calculator.state().displayText.data());
     }
@@ -55,7 +55,7 @@ void BM_DigitOnLongEntry(benchmark::State& state) {
     SilentSink sink;
     quil::engine::Calculator calculator(",", sink);
     for (std::int64_t i = 0; i < state.range(0); ++i) {
-        quil::support::pressKey(calculator, '7');
+        quil::harness::pressKey(calculator, '7');
     }
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

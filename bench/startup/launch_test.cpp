@@ -11,7 +11,7 @@
 
 #include "bench/startup/candidate.h"
 #include "bench/startup/launched_process.h"
-#include "tests/support/temp_tree.h"
+#include "tests/harness/temp_tree.h"
 
 namespace quil::bench {
 namespace {
@@ -47,7 +47,7 @@ TEST(LaunchedProcess, TakesTheExecTimeAndEndsTheProcessByItsPid) {
 }
 
 TEST(LaunchedProcess, GivesTheProgramOnlyTheEnvironmentItWasGiven) {
-    const support::TempTree scratch;
+    const harness::TempTree scratch;
     const auto marker = scratch.root() / "marker";
     LaunchedProcess process(
         {{"/bin/sh", "-c", "test -z \"$HOME\" && test \"$QUIL\" = 1 && : > \"$OUT\""},
@@ -64,7 +64,7 @@ TEST(LaunchedProcess, GivesTheProgramOnlyTheEnvironmentItWasGiven) {
 TEST(TempTree, GivesPrivateSubfoldersAndRemovesEverything) {
     std::filesystem::path kept;
     {
-        const support::TempTree scratch;
+        const harness::TempTree scratch;
         kept = scratch.root();
         const auto runtime = scratch.makeDirectory("runtime", 0700);
         std::filesystem::create_directories(runtime / "deep" / "er");

@@ -4,7 +4,7 @@
 #include "bench/startup/cpu_time.h"
 #include "bench/startup/launched_process.h"
 #include "bench/startup/memory_usage.h"
-#include "tests/support/temp_tree.h"
+#include "tests/harness/temp_tree.h"
 
 namespace quil::bench {
 
@@ -24,7 +24,7 @@ double mebibytes(std::int64_t kibibytes) {
 // one that does not answer: where dbus-launch is installed, every Qt start would otherwise
 // launch a bus of its own, timed with it and left running after it.
 std::vector<std::string> environmentFor(const Candidate& candidate,
-                                        const support::TempTree& scratch,
+                                        const harness::TempTree& scratch,
                                         const MeasureSettings& settings) {
     std::vector<std::string> environment{
         "PATH=/usr/local/bin:/usr/bin:/bin",
@@ -49,7 +49,7 @@ std::vector<std::string> environmentFor(const Candidate& candidate,
 
 StartOutcome measureStart(const Candidate& candidate, const MeasureSettings& settings,
                           WindowWatcher& watcher) {
-    const support::TempTree scratch;
+    const harness::TempTree scratch;
     const LaunchRequest request{candidate.argv, environmentFor(candidate, scratch, settings)};
     watcher.arm();
     LaunchedProcess process(request);

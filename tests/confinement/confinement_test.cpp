@@ -18,10 +18,10 @@
 #include <gtest/gtest.h>
 
 #include "confinement/landlock_domain.h"
-#include "tests/support/needed_tools.h"
-#include "tests/support/printed_row.h"
-#include "tests/support/temp_tree.h"
-#include "tests/support/tool_run.h"
+#include "tests/harness/needed_tools.h"
+#include "tests/harness/printed_row.h"
+#include "tests/harness/temp_tree.h"
+#include "tests/harness/tool_run.h"
 
 namespace quil::confinement {
 namespace {
@@ -152,7 +152,7 @@ class ConfinedHomeTest : public testing::Test {
             // The leak checker of a sanitizer build cannot run under a tracer.
             environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
         }
-        const support::ToolResult result = support::runTool(argv, environment);
+        const harness::ToolResult result = harness::runTool(argv, environment);
         EXPECT_TRUE(result.succeeded()) << how << " probe ended with " << result.waitStatus;
         return result.output;
     }
@@ -172,7 +172,7 @@ class ConfinedHomeTest : public testing::Test {
     }
 
   private:
-    support::TempTree tree_;
+    harness::TempTree tree_;
     fs::path home_;
     fs::path runtime_;
     fs::path bus_;
@@ -195,7 +195,7 @@ TEST_F(ConfinedHomeTest, MakesAMissingStateFolderAndWritesThePositionFileInIt) {
 // A kernel without Landlock and seccomp, as strace makes it: the process goes on as it was, and
 // nothing is said.
 TEST_F(ConfinedHomeTest, AKernelThatRefusesLeavesTheProcessFreeAndSaysNothing) {
-    if (const std::string missing = support::missingTool({{"strace", "strace"}});
+    if (const std::string missing = harness::missingTool({{"strace", "strace"}});
         !missing.empty()) {
         GTEST_SKIP() << missing;
     }

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "confinement/landlock_domain.h"
-#include "tests/support/printed_row.h"
+#include "tests/harness/printed_row.h"
 
 namespace quil::confinement {
 namespace {

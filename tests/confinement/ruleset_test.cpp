@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "confinement/landlock_domain.h"
-#include "tests/support/printed_row.h"
+#include "tests/harness/printed_row.h"
 
 namespace quil::confinement {
 namespace {

@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "accessibility_bus.h"
-#include "accessible_tree.h"
 #include "face.h"
-#include "pointer.h"
-#include "position_bytes.h"
 #include "program_test.h"
-#include "session_tools.h"
-#include "tests/support/needed_locales.h"
-#include "wait_until.h"
+#include "tests/harness/accessibility_bus.h"
+#include "tests/harness/accessible_tree.h"
+#include "tests/harness/needed_locales.h"
+#include "tests/harness/pointer.h"
+#include "tests/harness/position_bytes.h"
+#include "tests/harness/session_tools.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 namespace {
@@ -174,7 +174,7 @@ const Language kPolish{"pl_PL.UTF-8",
                         {"5", "0,45"}}};
 
 TEST_F(AccessibilityTest, NamesEveryKeyByWhatItDoesInTheLocalesLanguage) {
-    if (const std::string missing = support::missingLocale({kEnglish.locale, kPolish.locale});
+    if (const std::string missing = harness::missingLocale({kEnglish.locale, kPolish.locale});
         !missing.empty()) {
         GTEST_SKIP() << missing;
     }

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "face.h"
-#include "pointer.h"
-#include "position_bytes.h"
 #include "program_test.h"
-#include "wait_until.h"
+#include "tests/harness/pointer.h"
+#include "tests/harness/position_bytes.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 namespace {

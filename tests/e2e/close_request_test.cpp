@@ -6,9 +6,9 @@
 #include <string>
 
 #include "face.h"
-#include "position_bytes.h"
 #include "program_test.h"
-#include "wait_until.h"
+#include "tests/harness/position_bytes.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "face.h"
-#include "pointer.h"
 #include "program_test.h"
-#include "root_event_log.h"
-#include "tests/support/unix_client.h"
-#include "wait_until.h"
+#include "tests/harness/pointer.h"
+#include "tests/harness/root_event_log.h"
+#include "tests/harness/unix_client.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 namespace {
@@ -173,13 +173,13 @@ TEST_F(ComeToFrontTest, WhatIsNoRequestChangesNothing) {
     const std::string noise[] = {"hello\n", "raise", "raise\nraise\n", std::string(4096, 'r')};
     for (const std::string& bytes : noise) {
         SCOPED_TRACE(testing::PrintToString(bytes.substr(0, 16)));
-        const support::UnixClient client(socketPath());
+        const harness::UnixClient client(socketPath());
         ASSERT_TRUE(client.connected());
         ASSERT_TRUE(client.send(bytes));
         client.finishSending();
         EXPECT_TRUE(waitUntil([&] { return client.closedByPeer(); }));
     }
-    const support::UnixClient silent(socketPath());
+    const harness::UnixClient silent(socketPath());
     ASSERT_TRUE(silent.connected());
     EXPECT_TRUE(waitUntil([&] { return silent.closedByPeer(); }))
         << "a silent client is kept for ever";

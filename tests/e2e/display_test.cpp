@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "face.h"
-#include "pointer.h"
 #include "program_test.h"
-#include "tests/support/needed_locales.h"
-#include "tests/support/printed_row.h"
-#include "wait_until.h"
+#include "tests/harness/needed_locales.h"
+#include "tests/harness/pointer.h"
+#include "tests/harness/printed_row.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 namespace {
@@ -237,7 +237,7 @@ class KeySequenceTest : public DisplayTest, public testing::WithParamInterface<K
 
 TEST_P(KeySequenceTest, ShowsWhatTheReferenceEntryShows) {
     const KeyCase& c = GetParam();
-    if (const std::string missing = support::missingLocale({c.locale}); !missing.empty()) {
+    if (const std::string missing = harness::missingLocale({c.locale}); !missing.empty()) {
         GTEST_SKIP() << missing;
     }
     ASSERT_NO_FATAL_FAILURE(open(c.locale));

@@ -2,11 +2,14 @@
 
 #include <string_view>
 
-#include "geometry.h"
+#include "tests/harness/geometry.h"
 
 // Places on the calculator's face, in pixels from the upper-left corner of its client area. The
 // window is the client area inside a frame of its own drawing.
 namespace quil::e2e::face {
+
+using harness::Point;
+using harness::Rect;
 
 inline constexpr int kWidth = 275;
 inline constexpr int kHeight = 175;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "program_test.h"
-#include "wait_until.h"
-#include "x_query.h"
+#include "tests/harness/wait_until.h"
+#include "tests/harness/x_query.h"
 
 namespace quil::e2e {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "program_test.h"
-#include "wait_until.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 namespace {

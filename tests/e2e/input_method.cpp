@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tested_program.h"
-#include "tests/support/log_tail.h"
-#include "tests/support/needed_tools.h"
-#include "wait_until.h"
+#include "tests/harness/tested_program.h"
+#include "tests/harness/log_tail.h"
+#include "tests/harness/needed_tools.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 
@@ -64,13 +64,13 @@ bool heldBy(const UnixSocket& socket, pid_t process) {
 
 std::string missingInputMethodTool(const InputMethodRecipe& recipe) {
     if (recipe.name == "ibus") {
-        return support::missingTool(
+        return harness::missingTool(
             {{"ibus-daemon", "ibus"},
              {kPlugins + "/libibusplatforminputcontextplugin.so", "libqt6gui6"},
              {"ss", "iproute2"},
              {"gdbus", "libglib2.0-bin"}});
     }
-    return support::missingTool(
+    return harness::missingTool(
         {{"fcitx5", "fcitx5"},
          {kPlugins + "/libfcitx5platforminputcontextplugin.so", "fcitx5-frontend-qt6"},
          {"gdbus", "libglib2.0-bin"}});
@@ -110,7 +110,7 @@ void InputMethod::waitUntilReady() {
                                  " to answer on its bus; the last call ended with wait status " +
                                  std::to_string(answer.waitStatus) + ", the daemon is " +
                                  daemon_->state() + "; the end of its log:\n" +
-                                 support::lastLinesOf(logPath_));
+                                 harness::lastLinesOf(logPath_));
     }
 }
 

@@ -6,10 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "child_process.h"
-#include "x_session.h"
+#include "tests/harness/child_process.h"
+#include "tests/harness/x_session.h"
 
 namespace quil::e2e {
+
+// The tests speak the harness's words: processes, sessions, images, waits.
+using namespace harness;
 
 // An input method a user runs, and what Qt needs to talk to it.
 struct InputMethodRecipe {

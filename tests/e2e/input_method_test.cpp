@@ -10,10 +10,10 @@
 
 #include "face.h"
 #include "input_method.h"
-#include "pointer.h"
+#include "tests/harness/pointer.h"
 #include "program_test.h"
-#include "tests/support/printed_row.h"
-#include "wait_until.h"
+#include "tests/harness/printed_row.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 

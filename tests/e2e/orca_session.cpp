@@ -13,9 +13,9 @@
 #include <string_view>
 #include <utility>
 
-#include "tests/support/log_tail.h"
-#include "tests/support/needed_tools.h"
-#include "wait_until.h"
+#include "tests/harness/log_tail.h"
+#include "tests/harness/needed_tools.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 
@@ -98,7 +98,7 @@ std::string pathVariable(const std::vector<std::string>& environment) {
 }  // namespace
 
 std::string OrcaSession::missingPackage() {
-    return support::missingTool({{"orca", "orca"},
+    return harness::missingTool({{"orca", "orca"},
                                  {"speech-dispatcher", "speech-dispatcher"},
                                  {kDummyModule, "speech-dispatcher"}});
 }
@@ -147,7 +147,7 @@ void OrcaSession::startSpeechDispatcher(const XSession& x) {
     if (!up || !speechDispatcher_->running()) {
         throw std::runtime_error("speech-dispatcher did not open " + socket.string() + "; it is " +
                                  speechDispatcher_->state() + ", the end of its output:\n" +
-                                 support::lastLinesOf(log));
+                                 harness::lastLinesOf(log));
     }
 }
 
@@ -192,7 +192,7 @@ void OrcaSession::startOrca(const XSession& x, const std::string& locale) {
     });
     if (!speaking || !orca_->running()) {
         throw std::runtime_error("Orca said nothing after its start; it is " + orca_->state() +
-                                 ", its output:\n" + support::lastLinesOf(workDir_ / "orca.log") +
+                                 ", its output:\n" + harness::lastLinesOf(workDir_ / "orca.log") +
                                  "\nthe end of its debug output:\n" + lastLines());
     }
 }

@@ -10,10 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
-#include "x_session.h"
+#include "tests/harness/child_process.h"
+#include "tests/harness/x_session.h"
 
 namespace quil::e2e {
+
+// The tests speak the harness's words: processes, sessions, images, waits.
+using namespace harness;
 
 // Orca, the screen reader, on the session's accessibility bus, in the user's language. It speaks
 // through a speech-dispatcher of its own whose output module is the dummy one, so no sound server

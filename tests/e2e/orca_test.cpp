@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "accessibility_bus.h"
 #include "face.h"
 #include "orca_session.h"
-#include "pointer.h"
 #include "program_test.h"
-#include "wait_until.h"
+#include "tests/harness/accessibility_bus.h"
+#include "tests/harness/pointer.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 namespace {

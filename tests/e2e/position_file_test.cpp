@@ -5,11 +5,11 @@
 #include <string>
 
 #include "face.h"
-#include "pointer.h"
-#include "position_bytes.h"
 #include "program_test.h"
-#include "tests/support/printed_row.h"
-#include "wait_until.h"
+#include "tests/harness/pointer.h"
+#include "tests/harness/position_bytes.h"
+#include "tests/harness/printed_row.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 namespace {

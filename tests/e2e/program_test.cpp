@@ -11,11 +11,11 @@
 #include <stdexcept>
 
 #include "face.h"
-#include "pointer.h"
-#include "screen_from_windows.h"
-#include "session_tools.h"
-#include "tested_program.h"
-#include "wait_until.h"
+#include "tests/harness/pointer.h"
+#include "tests/harness/screen_from_windows.h"
+#include "tests/harness/session_tools.h"
+#include "tests/harness/tested_program.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 

@@ -10,16 +10,17 @@
 #include <utility>
 #include <vector>
 
-#include "child_process.h"
-#include "geometry.h"
-#include "tests/support/temp_tree.h"
-#include "x_query.h"
-#include "x_session.h"
-#include "xwd_image.h"
+#include "tests/harness/child_process.h"
+#include "tests/harness/geometry.h"
+#include "tests/harness/temp_tree.h"
+#include "tests/harness/x_query.h"
+#include "tests/harness/x_session.h"
+#include "tests/harness/xwd_image.h"
 
 namespace quil::e2e {
 
-using support::TempTree;
+// The tests speak the harness's words: processes, sessions, images, waits.
+using namespace harness;
 
 // Each test gets its own X server and window manager, its own home, runtime and state directories,
 // and starts the calculator in them. Every process it starts ends with the test.

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "program_test.h"
-#include "tests/support/printed_row.h"
-#include "wait_until.h"
+#include "tests/harness/printed_row.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 namespace {

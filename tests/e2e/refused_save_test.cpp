@@ -12,10 +12,10 @@
 #include <string_view>
 
 #include "face.h"
-#include "position_bytes.h"
 #include "program_test.h"
-#include "tests/support/needed_locales.h"
-#include "wait_until.h"
+#include "tests/harness/needed_locales.h"
+#include "tests/harness/position_bytes.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 namespace {
@@ -161,7 +161,7 @@ TEST_P(RefusedSaveTest, WindowClosesFileIsLeftAloneAndTheLogSaysWhy) {
         GTEST_SKIP() << "the save would go to the real home " << homeOfTheOtherUser()
                      << "; as root the test runs the calculator as user 65534";
     }
-    if (const std::string missing = support::missingLocale({p.locale}); !missing.empty()) {
+    if (const std::string missing = harness::missingLocale({p.locale}); !missing.empty()) {
         GTEST_SKIP() << missing;
     }
     if (p.place == Place::AnotherUsersFile && ::geteuid() != 0) {

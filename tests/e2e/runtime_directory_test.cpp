@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "program_test.h"
-#include "wait_until.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 namespace {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "program_test.h"
-#include "root_event_log.h"
-#include "tests/support/needed_locales.h"
-#include "tests/support/unix_client.h"
-#include "wait_until.h"
+#include "tests/harness/needed_locales.h"
+#include "tests/harness/root_event_log.h"
+#include "tests/harness/unix_client.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 namespace {
@@ -250,7 +250,7 @@ TEST_P(LeftoverSocketTest, FirstStartListensInItsPlace) {
 
     ChildProcess& first = launch();
     ASSERT_FALSE(waitForWindow(first).empty());
-    EXPECT_TRUE(waitUntil([&] { return support::UnixClient(socket.string()).connected(); }))
+    EXPECT_TRUE(waitUntil([&] { return harness::UnixClient(socket.string()).connected(); }))
         << "nothing listens at the socket's path";
     EXPECT_TRUE(std::filesystem::is_socket(std::filesystem::symlink_status(socket)));
     std::ifstream precious(workDir() / "precious");
@@ -324,7 +324,7 @@ TEST_F(SingleInstanceTest, WithoutARuntimeDirectoryRunsAndSaysTheCheckIsOff) {
         std::string line;
     } cases[] = {{"en_US.UTF-8", "the single-instance check is off"},
                  {"pl_PL.UTF-8", "sprawdzanie, czy program już działa, jest wyłączone"}};
-    if (const std::string missing = support::missingLocale({"en_US.UTF-8", "pl_PL.UTF-8"});
+    if (const std::string missing = harness::missingLocale({"en_US.UTF-8", "pl_PL.UTF-8"});
         !missing.empty()) {
         GTEST_SKIP() << missing;
     }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "face.h"
-#include "pointer.h"
 #include "program_test.h"
-#include "wait_until.h"
+#include "tests/harness/pointer.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::e2e {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "face.h"
 #include "program_test.h"
-#include "tests/support/needed_locales.h"
-#include "tests/support/needed_tools.h"
+#include "tests/harness/needed_locales.h"
+#include "tests/harness/needed_tools.h"
 
 namespace quil::e2e {
 namespace {
@@ -76,8 +76,8 @@ TEST_F(WindowPropertiesTest, LoadsQtsAndItsOwnTranslationsForTheLocale) {
         const char* translations;
     } cases[] = {{"pl_PL.UTF-8", "qtbase_pl.qm"}, {"de_DE.UTF-8", "qtbase_de.qm"}, {"C.UTF-8", ""}};
     const std::string missing =
-        support::missingLocale({"pl_PL.UTF-8", "de_DE.UTF-8"}) +
-        support::missingTool(
+        harness::missingLocale({"pl_PL.UTF-8", "de_DE.UTF-8"}) +
+        harness::missingTool(
             {{"/usr/share/qt6/translations/qtbase_pl.qm", "qt6-translations-l10n"},
              {"/usr/share/qt6/translations/qtbase_de.qm", "qt6-translations-l10n"}});
     if (!missing.empty()) {

@@ -5,10 +5,10 @@
 #include <iterator>
 #include <string>
 
-#include "position_bytes.h"
 #include "program_test.h"
-#include "wait_until.h"
-#include "x_query.h"
+#include "tests/harness/position_bytes.h"
+#include "tests/harness/wait_until.h"
+#include "tests/harness/x_query.h"
 
 namespace quil::e2e {
 namespace {

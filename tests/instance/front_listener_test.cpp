@@ -21,13 +21,13 @@
 
 #include "app/instance/front_request.h"
 #include "app/instance/front_socket.h"
-#include "tests/support/temp_tree.h"
-#include "tests/support/unix_client.h"
+#include "tests/harness/temp_tree.h"
+#include "tests/harness/unix_client.h"
 
 namespace quil::app {
 namespace {
 
-using support::UnixClient;
+using harness::UnixClient;
 
 constexpr int kPatienceMs = 10000;
 
@@ -85,7 +85,7 @@ class FrontListenerTest : public testing::Test {
         return clients;
     }
 
-    support::TempTree temp_;
+    harness::TempTree temp_;
     std::string path_;
     std::unique_ptr<FrontListener> listener_;
     std::vector<std::string> arrived_;

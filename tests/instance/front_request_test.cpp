@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/instance/front_socket.h"
-#include "tests/support/temp_tree.h"
+#include "tests/harness/temp_tree.h"
 
 namespace quil::app {
 namespace {
@@ -28,7 +28,7 @@ using Held = std::vector<UniqueFd>;
 // A second start must end soon whatever it finds at the socket's place; none of these
 // calculators can be asked, and each says why.
 TEST(FrontRequestTest, UnreachableCalculatorIsNotAsked) {
-    const support::TempTree temp;
+    const harness::TempTree temp;
     const std::string path = (temp.root() / "front.socket").string();
     const auto nothing = [] { return Held(); };
     const struct {
@@ -115,7 +115,7 @@ TEST(FrontRequestTest, AnotherUsersListenerIsToldNothing) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "needs root to act as another user";
     }
-    const support::TempTree temp;
+    const harness::TempTree temp;
     ASSERT_EQ(::chmod(temp.root().c_str(), 0777), 0);
     const std::string path = (temp.root() / "front.socket").string();
     int ready[2];

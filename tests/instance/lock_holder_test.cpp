@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/instance/unique_fd.h"
-#include "tests/support/temp_tree.h"
+#include "tests/harness/temp_tree.h"
 
 namespace quil::app {
 namespace {
@@ -48,7 +48,7 @@ TEST(LockHolderTest, FindsTheFlockOfTheFileAmongTheLines) {
 
 // The kernel's own table names a lock's holder, here a child holding the lock until told.
 TEST(LockHolderTest, NamesTheProcessHoldingTheLock) {
-    const support::TempTree temp;
+    const harness::TempTree temp;
     const std::string path = (temp.root() / "held.lock").string();
     std::ofstream(path) << "";
     const UniqueFd lock(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -100,7 +100,7 @@ TEST(ListenerBoundTest, FindsAListenerByTheNameItWasBoundTo) {
 // The running calculator's socket whose path was removed still listens: a later start then
 // says the socket is gone, not that the calculator never opened it.
 TEST(ListenerBoundTest, ListenerKeepsItsNameWhenItsPathIsRemoved) {
-    const support::TempTree temp;
+    const harness::TempTree temp;
     const std::string path = (temp.root() / "front.socket").string();
     EXPECT_FALSE(listenerBoundAt(path));
     UniqueFd listener = listenAt(path);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/needed_tools.h"
-#include "tests/support/temp_tree.h"
-#include "tests/support/tool_run.h"
+#include "tests/harness/needed_tools.h"
+#include "tests/harness/temp_tree.h"
+#include "tests/harness/tool_run.h"
 
 extern char** environ;
 
@@ -34,13 +34,13 @@ std::vector<std::string> ownEnvironment() {
     return variables;
 }
 
-support::ToolResult run(const std::vector<std::string>& argv) {
-    return support::runTool(argv, ownEnvironment(), std::chrono::seconds{180});
+harness::ToolResult run(const std::vector<std::string>& argv) {
+    return harness::runTool(argv, ownEnvironment(), std::chrono::seconds{180});
 }
 
 // Skips the test, naming the package, when one of the tools is missing.
 #define QUIL_SKIP_WITHOUT(...)                                                               \
-    if (const std::string missing = support::missingTool({__VA_ARGS__}); !missing.empty()) { \
+    if (const std::string missing = harness::missingTool({__VA_ARGS__}); !missing.empty()) { \
         GTEST_SKIP() << missing;                                                             \
     }
 
@@ -156,7 +156,7 @@ TEST(Licensing, MetainfoAndCopyrightNameTheFontLicenceOnlyWithTheFonts) {
 }
 
 TEST(Install, PutsProgramEntryAndIconsInPlace) {
-    const support::TempTree tree;
+    const harness::TempTree tree;
     const fs::path prefix = tree.root() / "usr";
     const auto result = run({QUIL_CMAKE, "--install", kBuild, "--prefix", prefix});
     ASSERT_TRUE(result.succeeded()) << result.output;
@@ -177,10 +177,10 @@ TEST(Install, PutsProgramEntryAndIconsInPlace) {
 
 // The installed program finds its catalogue under the prefix it was installed to.
 TEST(Install, InstalledProgramAnswersInPolish) {
-    const support::TempTree tree;
+    const harness::TempTree tree;
     const fs::path prefix = tree.root() / "usr";
     ASSERT_TRUE(run({QUIL_CMAKE, "--install", kBuild, "--prefix", prefix}).succeeded());
-    const auto help = support::runTool({prefix / "bin/sevrondale-quilnorth", "--help"},
+    const auto help = harness::runTool({prefix / "bin/sevrondale-quilnorth", "--help"},
                                        {"PATH=/usr/bin:/bin", "LC_ALL=pl_PL.UTF-8"});
     EXPECT_TRUE(help.succeeded());
     EXPECT_TRUE(help.output.starts_with("Użycie: sevrondale-quilnorth ")) << help.output;
@@ -242,7 +242,7 @@ TEST(DebianPackage, LintianReportsNothing) {
     const fs::path package = builtPackage();
     ASSERT_FALSE(package.empty());
     // lintian leaves files of its own in its temporary folder.
-    const support::TempTree lintianTemp;
+    const harness::TempTree lintianTemp;
     std::vector<std::string> argv = {"lintian",    "--no-cfg",  "--info",
                                      "--pedantic", "--fail-on", "error,warning,info,pedantic"};
     if (!QUIL_OWN_FLAGS) {
@@ -253,7 +253,7 @@ TEST(DebianPackage, LintianReportsNothing) {
     std::erase_if(environment,
                   [](const std::string& entry) { return entry.starts_with("TMPDIR="); });
     environment.push_back("TMPDIR=" + lintianTemp.root().string());
-    const auto result = support::runTool(argv, environment, std::chrono::seconds{180});
+    const auto result = harness::runTool(argv, environment, std::chrono::seconds{180});
     EXPECT_TRUE(result.succeeded()) << result.output;
     EXPECT_EQ(result.output, "");
 }
@@ -268,7 +268,7 @@ TEST(DebianPackage, ProgramIsHardened) {
     QUIL_SKIP_WITHOUT_PACKAGE_TOOLS({"hardening-check", "devscripts"});
     const fs::path package = builtPackage();
     ASSERT_FALSE(package.empty());
-    const support::TempTree tree;
+    const harness::TempTree tree;
     ASSERT_TRUE(run({"dpkg-deb", "--extract", package, tree.root()}).succeeded());
     const auto result = run({"hardening-check", tree.root() / "usr/bin/sevrondale-quilnorth"});
     for (const char* line : {" Position Independent Executable: yes", " Stack protected: yes",
@@ -285,7 +285,7 @@ TEST(DebianPackage, CarriesOneVersionEverywhere) {
     QUIL_SKIP_WITHOUT_PACKAGE_TOOLS();
     const fs::path package = builtPackage();
     ASSERT_FALSE(package.empty());
-    const support::TempTree tree;
+    const harness::TempTree tree;
     ASSERT_TRUE(run({"dpkg-deb", "--extract", package, tree.root()}).succeeded());
     const fs::path usr = tree.root() / "usr";
     std::string version = packageField(package, "Version");

@@ -21,7 +21,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/support/temp_tree.h"
+#include "tests/harness/temp_tree.h"
 
 namespace quil::app {
 namespace {
@@ -115,7 +115,7 @@ class ListeningSocket {
 };
 
 TEST(HeldUpWaitTest, NamesTheFifoThatAnOpenWaitsFor) {
-    const support::TempTree temp;
+    const harness::TempTree temp;
     const std::string fifo = (temp.root() / "authority").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const BlockedThread opening([&] { ::close(::open(fifo.c_str(), O_RDONLY | O_CLOEXEC)); },
@@ -124,7 +124,7 @@ TEST(HeldUpWaitTest, NamesTheFifoThatAnOpenWaitsFor) {
 }
 
 TEST(HeldUpWaitTest, NamesTheSocketThatAReadOrPollWaitsOn) {
-    const support::TempTree temp;
+    const harness::TempTree temp;
     const std::string readPath = (temp.root() / "read.socket").string();
     const ListeningSocket read(readPath);
     ASSERT_TRUE(read.connected());

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/c_strings.h"
-#include "tests/support/temp_tree.h"
+#include "tests/harness/c_strings.h"
+#include "tests/harness/temp_tree.h"
 
 namespace quil::program {
 namespace {
@@ -102,7 +102,7 @@ int waitForEnd(pid_t pid, std::chrono::milliseconds timeout) {
 TEST(HungStartTest, SignalEndsAStartThatWaitsForTheDisplay) {
     SilentXServer server;
     ASSERT_FALSE(server.display().empty()) << "no free display number";
-    const support::TempTree tree;
+    const harness::TempTree tree;
     const fs::path runtime = tree.makeDirectory("runtime", 0700);
     std::vector<std::string> argv = {QUIL_PROGRAM_PATH};
     std::vector<std::string> environment = {
@@ -113,8 +113,8 @@ TEST(HungStartTest, SignalEndsAStartThatWaitsForTheDisplay) {
         "DISPLAY=" + server.display(),
         "QT_QPA_PLATFORM=xcb",
     };
-    const std::vector<char*> argvPointers = support::cStrings(argv);
-    const std::vector<char*> envPointers = support::cStrings(environment);
+    const std::vector<char*> argvPointers = harness::cStrings(argv);
+    const std::vector<char*> envPointers = harness::cStrings(environment);
     for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signalNumber));
         pid_t pid = -1;

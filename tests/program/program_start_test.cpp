@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_tree.h"
-#include "tests/support/tool_run.h"
+#include "tests/harness/temp_tree.h"
+#include "tests/harness/tool_run.h"
 
 namespace quil::program {
 namespace {
@@ -61,7 +61,7 @@ class ProgramStartTest : public testing::Test {
             }
         }
         env.insert(env.end(), environment.begin(), environment.end());
-        const support::ToolResult result = support::runTool(argv, env);
+        const harness::ToolResult result = harness::runTool(argv, env);
         Outcome outcome;
         if (result.waitStatus >= 0 && WIFEXITED(result.waitStatus)) {
             outcome.exitCode = WEXITSTATUS(result.waitStatus);
@@ -76,10 +76,10 @@ class ProgramStartTest : public testing::Test {
         return fs::is_empty(home_) && fs::is_empty(runtime_) && fs::is_empty(state_);
     }
 
-    const support::TempTree& tree() const { return tree_; }
+    const harness::TempTree& tree() const { return tree_; }
 
   private:
-    support::TempTree tree_;
+    harness::TempTree tree_;
     fs::path home_ = tree_.makeDirectory("home", 0700);
     fs::path runtime_ = tree_.makeDirectory("runtime", 0700);
     fs::path state_ = tree_.makeDirectory("state", 0700);

@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/c_strings.h"
-#include "tests/support/needed_tools.h"
-#include "tests/support/temp_tree.h"
-#include "tests/support/tool_run.h"
+#include "tests/harness/c_strings.h"
+#include "tests/harness/needed_tools.h"
+#include "tests/harness/temp_tree.h"
+#include "tests/harness/tool_run.h"
 
 namespace quil::program {
 namespace {
@@ -32,7 +32,7 @@ class GuardedXServer {
                 continue;
             }
             display_ = ":" + std::to_string(number);
-            if (!support::runTool({"xauth", "-f", cookies_.string(), "add", display_, ".",
+            if (!harness::runTool({"xauth", "-f", cookies_.string(), "add", display_, ".",
                                    "00112233445566778899aabbccddeeff"},
                                   {"PATH=/usr/bin:/bin"})
                      .succeeded()) {
@@ -40,7 +40,7 @@ class GuardedXServer {
             }
             std::vector<std::string> argv = {"Xvfb",      display_, "-auth",   cookies_.string(),
                                              "-nolisten", "tcp",    "-noreset"};
-            const std::vector<char*> pointers = support::cStrings(argv);
+            const std::vector<char*> pointers = harness::cStrings(argv);
             char* environment[] = {nullptr};
             if (::posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, pointers.data(), environment) !=
                 0) {
@@ -82,15 +82,15 @@ class GuardedXServer {
 // A server that refuses the start's authorization was said to be no server at all ("no X server
 // answers"), beside Xlib's own line; the line now says that it refused.
 TEST(RefusedDisplayTest, RefusedAuthorizationIsSaidAsRefused) {
-    if (const std::string missing = support::missingTool({{"Xvfb", "xvfb"}, {"xauth", "xauth"}});
+    if (const std::string missing = harness::missingTool({{"Xvfb", "xvfb"}, {"xauth", "xauth"}});
         !missing.empty()) {
         GTEST_SKIP() << missing;
     }
-    const support::TempTree tree;
+    const harness::TempTree tree;
     GuardedXServer server(tree.root());
     ASSERT_TRUE(server.waitUntilListening(15s)) << "Xvfb did not start";
     const fs::path wrong = tree.root() / "wrong-cookies";
-    ASSERT_TRUE(support::runTool({"xauth", "-f", wrong.string(), "add", server.display(), ".",
+    ASSERT_TRUE(harness::runTool({"xauth", "-f", wrong.string(), "add", server.display(), ".",
                                   "ffeeddccbbaa99887766554433221100"},
                                  {"PATH=/usr/bin:/bin"})
                     .succeeded());
@@ -104,7 +104,7 @@ TEST(RefusedDisplayTest, RefusedAuthorizationIsSaidAsRefused) {
         "missing, unreadable or wrong\n";
     for (const fs::path& authority : {empty, wrong, tree.root() / "missing"}) {
         SCOPED_TRACE(authority.filename().string());
-        const support::ToolResult outcome = support::runTool(
+        const harness::ToolResult outcome = harness::runTool(
             {"sh", "-c", "exec \"$0\" 2>&1", QUIL_PROGRAM_PATH},
             {"PATH=/usr/bin:/bin", "HOME=" + tree.root().string(),
              "XDG_RUNTIME_DIR=" +

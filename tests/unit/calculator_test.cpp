@@ -1,7 +1,7 @@
 #include "engine/calculator.h"
 
-#include "tests/support/key_press.h"
-#include "tests/support/printed_row.h"
+#include "tests/harness/key_press.h"
+#include "tests/harness/printed_row.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ class RecordingSink : public MessageSink {
 Focus press(Calculator& calculator, const std::string& keys) {
     Focus focus = Focus::ToSink;
     for (const char& key : keys) {
-        focus = support::pressKey(calculator, key);
+        focus = harness::pressKey(calculator, key);
     }
     return focus;
 }

@@ -1,8 +1,8 @@
 #include "engine/keys.h"
 
 #include "engine/pasted_number.h"
-#include "tests/support/key_press.h"
-#include "tests/support/printed_row.h"
+#include "tests/harness/key_press.h"
+#include "tests/harness/printed_row.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ TEST(KeyTable, EveryKeyStandsUnderItsOwnName) {
 
 struct PasteCase {
     const char* name;
-    const char* before;  // typed first, in the notation of support::pressKey
+    const char* before;  // typed first, in the notation of harness::pressKey
     std::string pasted;
     const char* display;  // after the paste; the display before it where nothing is entered
     bool entered;
@@ -110,7 +110,7 @@ TEST_P(PastedNumberTest, EntersANumberAsItsKeysAndAnythingElseNotAtAll) {
     NoMessages sink;
     Calculator calculator(".", sink);
     for (const char typed : std::string_view(c.before)) {
-        support::pressKey(calculator, typed);
+        harness::pressKey(calculator, typed);
     }
     const std::vector<const Key*> pressed =
         pastedKeys(c.pasted, calculator.state().displayText.empty());

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "runtime/decimal_separator.h"
-#include "tests/support/printed_row.h"
+#include "tests/harness/printed_row.h"
 
 namespace quil::runtime {
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "tests/support/printed_row.h"
+#include "tests/harness/printed_row.h"
 
 namespace quil::engine {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/calculator.h"
 #include "engine/number_texts.h"
 
-#include "tests/support/key_press.h"
-#include "tests/support/printed_row.h"
+#include "tests/harness/key_press.h"
+#include "tests/harness/printed_row.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST_P(OtherSeparatorKeysTest, ShownResultsCalculateOn) {
         SilentSink sink;
         Calculator calculator(separator, sink);
         for (const char& key : c.keys) {
-            support::pressKey(calculator, key);
+            harness::pressKey(calculator, key);
         }
         EXPECT_EQ(calculator.state().displayText, shown(c.display, separator));
         EXPECT_PRED_FORMAT2(test::sameDouble, calculator.state().valueA, c.valueA);

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "runtime/binary_file.h"
-#include "tests/support/printed_row.h"
+#include "tests/harness/printed_row.h"
 
 namespace {
 

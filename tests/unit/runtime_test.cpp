@@ -15,7 +15,7 @@
 
 #include "runtime/binary_file.h"
 #include "runtime/state_directory.h"
-#include "tests/support/printed_row.h"
+#include "tests/harness/printed_row.h"
 
 namespace {
 

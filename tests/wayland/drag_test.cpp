@@ -8,13 +8,13 @@
 
 #include "sway_program_test.h"
 #include "tests/e2e/face.h"
-#include "tests/e2e/wait_until.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::wayland {
 namespace {
 
 namespace face = e2e::face;
-using e2e::waitUntil;
+using harness::waitUntil;
 
 // How many times the start has asked sway to move its window (xdg_toplevel.move) so far.
 std::size_t moveRequestsIn(const std::string& output) {

@@ -6,17 +6,17 @@
 
 #include "sway_program_test.h"
 #include "tests/e2e/face.h"
-#include "tests/e2e/wait_until.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::wayland {
 namespace {
 
 namespace face = e2e::face;
-using e2e::waitUntil;
+using harness::waitUntil;
 
 using WaylandMessageBoxTest = SwayProgramTest;
 
-bool covers(const e2e::Rect& outer, const e2e::Rect& inner) {
+bool covers(const harness::Rect& outer, const harness::Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y &&
            inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;

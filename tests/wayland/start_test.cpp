@@ -8,15 +8,15 @@
 
 #include "sway_program_test.h"
 #include "tests/e2e/face.h"
-#include "tests/e2e/position_bytes.h"
-#include "tests/e2e/wait_until.h"
+#include "tests/harness/position_bytes.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::wayland {
 namespace {
 
 namespace face = e2e::face;
-using e2e::kPatience;
-using e2e::waitUntil;
+using harness::kPatience;
+using harness::waitUntil;
 
 // Where sway puts a floating window of the calculator's size: the middle of the 1024x768 screen.
 constexpr Point kMiddle{(1024 - face::kWindowWidth) / 2, (768 - face::kWindowHeight) / 2};
@@ -26,8 +26,8 @@ using WaylandStartTest = SwayProgramTest;
 // Under Wayland a client has no say in where its window goes: the place in the file is not
 // taken, and sway floats the fixed-size window in the middle of the screen.
 TEST_F(WaylandStartTest, OpensWhereTheCompositorPutsItInAFrameOfItsOwn) {
-    const e2e::Bytes kept = e2e::positionBytes(Point{40, 50});
-    e2e::writeBytes(positionFile(), kept);
+    const harness::Bytes kept = harness::positionBytes(Point{40, 50});
+    harness::writeBytes(positionFile(), kept);
     const ChildProcess& program = launch();
     const auto view = waitForView(program);
     ASSERT_TRUE(view);
@@ -45,7 +45,7 @@ TEST_F(WaylandStartTest, OpensWhereTheCompositorPutsItInAFrameOfItsOwn) {
     // The window's outermost pixels are its own raised frame.
     const Image left = faceArea(program, {-face::kFrame, 90, face::kFrame + 1, 1});
     EXPECT_EQ(left.pixels, (std::vector<std::uint32_t>{0xDFDFDF, 0xFFFFFF, 0xC0C0C0, 0xFFE0C0}));
-    EXPECT_EQ(e2e::readBytes(positionFile()), kept);
+    EXPECT_EQ(harness::readBytes(positionFile()), kept);
 }
 
 TEST_F(WaylandStartTest, KeysWorkWithThePointer) {
@@ -77,7 +77,7 @@ TEST_F(WaylandStartTest, KeysWorkWithThePointer) {
 
 struct CloseCase {
     const char* name;
-    std::optional<e2e::Bytes> file;  // the position file before the start, nothing for none
+    std::optional<harness::Bytes> file;  // the position file before the start, nothing for none
 };
 
 void PrintTo(const CloseCase& c, std::ostream* out) {
@@ -90,20 +90,20 @@ class WaylandCloseTest : public SwayProgramTest, public testing::WithParamInterf
 TEST_P(WaylandCloseTest, ClosePictureEndsTheProgramAndLeavesThePositionFile) {
     const CloseCase& c = GetParam();
     if (c.file) {
-        e2e::writeBytes(positionFile(), *c.file);
+        harness::writeBytes(positionFile(), *c.file);
     }
     ChildProcess& program = launch();
     ASSERT_TRUE(waitForView(program));
     ASSERT_TRUE(waitForFace(program)) << "the face is not painted";
     clickOn(program, face::kClosePicture.centre());
-    EXPECT_EQ(e2e::describeExit(program.waitForExit(kPatience)), "exit 0");
-    EXPECT_EQ(e2e::readBytes(positionFile()), c.file);
+    EXPECT_EQ(harness::describeExit(program.waitForExit(kPatience)), "exit 0");
+    EXPECT_EQ(harness::readBytes(positionFile()), c.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, WaylandCloseTest,
     testing::Values(CloseCase{"NoFile", std::nullopt},
-                    CloseCase{"FileWithAPlace", e2e::positionBytes(Point{120, 90})}),
+                    CloseCase{"FileWithAPlace", harness::positionBytes(Point{120, 90})}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 // The second start hands the launcher's activation token to the running calculator, which asks
@@ -114,7 +114,7 @@ TEST_F(WaylandStartTest, SecondStartEndsAtOnceAndTheRunningOneAsksForActivation)
     ASSERT_TRUE(waitForFace(first)) << "the face is not painted";
     setProgramVariable("XDG_ACTIVATION_TOKEN", "e2e-launch-1");
     ChildProcess& second = launch();
-    EXPECT_EQ(e2e::describeExit(second.waitForExit(kPatience)), "exit 0");
+    EXPECT_EQ(harness::describeExit(second.waitForExit(kPatience)), "exit 0");
     EXPECT_EQ(outputOf(second).find("wl_display@"), std::string::npos)
         << "the second start talked to the compositor";
     EXPECT_TRUE(waitUntil([&] {
@@ -133,7 +133,7 @@ TEST_F(WaylandStartTest, CompositorGoneLeavesNoSocket) {
     const auto socket = runtimeDir() / "sevrondale-quilnorth.socket";
     ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(socket); }));
     session().run({"swaymsg", "exit"});
-    EXPECT_EQ(e2e::describeExit(program.waitForExit(kPatience)), "exit 1");
+    EXPECT_EQ(harness::describeExit(program.waitForExit(kPatience)), "exit 1");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(socket)));
 }
 

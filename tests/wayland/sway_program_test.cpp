@@ -11,17 +11,17 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "ppm_image.h"
 #include "tests/e2e/face.h"
-#include "tests/e2e/tested_program.h"
-#include "tests/e2e/wait_until.h"
-#include "tests/support/needed_tools.h"
+#include "tests/harness/needed_tools.h"
+#include "tests/harness/ppm_image.h"
+#include "tests/harness/tested_program.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::wayland {
 
-using e2e::kPatience;
-using e2e::SpawnRequest;
-using e2e::waitUntil;
+using harness::kPatience;
+using harness::SpawnRequest;
+using harness::waitUntil;
 
 namespace {
 
@@ -36,7 +36,7 @@ std::string contentsOf(const std::filesystem::path& path) {
 }  // namespace
 
 void SwayProgramTest::SetUp() {
-    const std::string missing = support::missingTool({{"sway", "sway"},
+    const std::string missing = harness::missingTool({{"sway", "sway"},
                                                       {"swaymsg", "sway"},
                                                       {"wayvnc", "wayvnc"},
                                                       {"grim", "grim"},
@@ -46,7 +46,7 @@ void SwayProgramTest::SetUp() {
     if (!missing.empty()) {
         GTEST_SKIP() << missing;
     }
-    temp_ = std::make_unique<support::TempTree>();
+    temp_ = std::make_unique<harness::TempTree>();
     // sway's user, unprivileged under root, reads its configuration and runtime directory here.
     if (::chmod(temp_->root().c_str(), 0711) != 0) {
         throw std::runtime_error("cannot open " + temp_->root().string());
@@ -114,7 +114,7 @@ ChildProcess& SwayProgramTest::launch() {
     const std::string log =
         (temp_->root() / ("program-" + std::to_string(programs_.size()) + ".log")).string();
     programs_.push_back(std::make_unique<ChildProcess>(
-        SpawnRequest{{e2e::testedProgram()}, programEnvironment(), log}));
+        SpawnRequest{{harness::testedProgram()}, programEnvironment(), log}));
     return *programs_.back();
 }
 
@@ -153,7 +153,7 @@ Point SwayProgramTest::onScreen(const ChildProcess& program, Point onFace) const
     return placeOf(program).value_or(Point{}) + e2e::face::kClientCorner + onFace;
 }
 
-Image SwayProgramTest::faceArea(const ChildProcess& program, const e2e::Rect& onFace) const {
+Image SwayProgramTest::faceArea(const ChildProcess& program, const harness::Rect& onFace) const {
     const Point corner = onScreen(program, {onFace.x, onFace.y});
     const std::string geometry = std::to_string(corner.x) + "," + std::to_string(corner.y) + " " +
                                  std::to_string(onFace.width) + "x" + std::to_string(onFace.height);

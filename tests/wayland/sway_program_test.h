@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "sway_session.h"
-#include "sway_view.h"
-#include "tests/e2e/child_process.h"
-#include "tests/e2e/geometry.h"
-#include "tests/e2e/xwd_image.h"
-#include "tests/support/temp_tree.h"
-#include "vnc_pointer.h"
+#include "tests/harness/child_process.h"
+#include "tests/harness/geometry.h"
+#include "tests/harness/sway_session.h"
+#include "tests/harness/sway_view.h"
+#include "tests/harness/temp_tree.h"
+#include "tests/harness/vnc_pointer.h"
+#include "tests/harness/xwd_image.h"
 
 namespace quil::wayland {
 
-using e2e::Image;
-using e2e::Point;
+// The tests speak the harness's words: processes, sessions, images, waits.
+using namespace harness;
 
 // Each test gets its own headless sway with a virtual pointer, its own home, runtime and state
 // directories, and starts the calculator there with Wayland alone: no X11 display, the platform
@@ -41,7 +41,7 @@ class SwayProgramTest : public testing::Test {
     // A point of the window's face, in the client area's pixels, on the screen.
     Point onScreen(const ChildProcess& program, Point onFace) const;
     // What the screen shows in the area of the window's face (grim).
-    Image faceArea(const ChildProcess& program, const e2e::Rect& onFace) const;
+    Image faceArea(const ChildProcess& program, const harness::Rect& onFace) const;
     // A left click on the face, the pointer then put out of the way of what the face shows.
     void clickOn(const ChildProcess& program, Point onFace);
     // What the start wrote on stdout and stderr so far, its Wayland requests among them.
@@ -58,7 +58,7 @@ class SwayProgramTest : public testing::Test {
     std::size_t pointerArrivals(const ChildProcess& program) const;
     std::vector<std::string> programEnvironment() const;
 
-    std::unique_ptr<support::TempTree> temp_;
+    std::unique_ptr<harness::TempTree> temp_;
     std::filesystem::path home_;
     std::filesystem::path runtime_;
     std::filesystem::path state_;

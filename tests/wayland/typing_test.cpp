@@ -5,21 +5,21 @@
 
 #include "sway_program_test.h"
 #include "tests/e2e/face.h"
-#include "tests/e2e/wait_until.h"
-#include "tests/support/needed_tools.h"
+#include "tests/harness/wait_until.h"
+#include "tests/harness/needed_tools.h"
 
 namespace quil::wayland {
 namespace {
 
 namespace face = e2e::face;
-using e2e::waitUntil;
+using harness::waitUntil;
 
 using WaylandTypingTest = SwayProgramTest;
 
 // Typed through the compositor's virtual keyboard (wtype), main keys and keypad: the display
 // shows what clicking the result's digits shows.
 TEST_F(WaylandTypingTest, TypedKeysShowWhatClickedKeysShow) {
-    const std::string missing = support::missingTool({{"wtype", "wtype"}});
+    const std::string missing = harness::missingTool({{"wtype", "wtype"}});
     if (!missing.empty()) {
         GTEST_SKIP() << missing;
     }

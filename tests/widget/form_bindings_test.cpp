@@ -18,7 +18,7 @@
 #include "position/position_file.h"
 #include "program_language.h"
 #include "runtime/binary_file.h"
-#include "tests/support/printed_row.h"
+#include "tests/harness/printed_row.h"
 #include "window/wording.h"
 
 namespace quil::window::test {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "form_fixture.h"
-#include "tests/support/printed_row.h"
+#include "tests/harness/printed_row.h"
 #include "window/controls/display.h"
 
 namespace quil::window::test {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <string>
 
-#include "tests/support/printed_row.h"
+#include "tests/harness/printed_row.h"
 
 namespace quil::face {
 namespace {

@@ -1,5 +1,5 @@
 #include "window/face/pictures.h"
-#include "tests/support/printed_row.h"
+#include "tests/harness/printed_row.h"
 
 #include <gtest/gtest.h>
 

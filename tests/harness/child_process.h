@@ -1,0 +1,50 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quil::harness {
+
+struct SpawnRequest {
+    std::vector<std::string> argv;         // argv[0] is looked up in PATH when it has no slash
+    std::vector<std::string> environment;  // the child's whole environment, "NAME=value"
+    std::string logPath;                   // stdout and stderr go here; empty: /dev/null
+    int inheritedFd = -1;                  // a descriptor the child keeps under its number
+    bool stderrWithoutReader = false;      // stderr: a pipe whose reading end is already closed
+};
+
+// A process started by a test. It is ended by its pid and reaped at the latest when the object
+// goes away, so no test leaves a process behind.
+class ChildProcess {
+  public:
+    explicit ChildProcess(const SpawnRequest& request);  // throws std::runtime_error
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    pid_t pid() const { return pid_; }
+    bool running() const;
+    // "running", or how the process ended, as describeExit() puts it.
+    std::string state() const;
+    // The raw wait status once the process has ended, nothing when it is still running after
+    // the timeout.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+    void signal(int signalNumber);
+    // SIGTERM, and SIGKILL when it is still running after the grace time.
+    void stop(std::chrono::milliseconds grace = std::chrono::seconds(3));
+
+  private:
+    bool reap() const;
+
+    pid_t pid_ = -1;
+    mutable std::optional<int> status_;  // filled in by reap(), which a check for life may call
+};
+
+// "exit 0", "signal 9" or "running", for readable expectations.
+std::string describeExit(const std::optional<int>& waitStatus);
+
+}  // namespace quil::harness

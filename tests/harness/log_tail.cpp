@@ -1,0 +1,25 @@
+#include "tests/harness/log_tail.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace quil::harness {
+
+std::string lastLinesOf(const std::filesystem::path& log, std::size_t count) {
+    std::ifstream in(log);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    while (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    if (text.empty()) {
+        return "(nothing)";
+    }
+    std::size_t start = text.size();
+    for (std::size_t lines = 0; lines < count && start > 0; ++lines) {
+        const std::size_t newline = text.rfind('\n', start - 1);
+        start = newline == std::string::npos ? 0 : newline;
+    }
+    return text.substr(start == 0 ? 0 : start + 1);
+}
+
+}  // namespace quil::harness

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace quil::harness {
+
+// The last lines of a log, for a failure message that says what a server or window manager
+// wrote last; "(nothing)" for an empty or missing log.
+std::string lastLinesOf(const std::filesystem::path& log, std::size_t count = 25);
+
+}  // namespace quil::harness

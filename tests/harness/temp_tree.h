@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+namespace quil::harness {
+
+// A fresh directory under the system's temporary directory, removed with all it holds when the
+// object goes away.
+class TempTree {
+  public:
+    TempTree();  // throws std::runtime_error
+    TempTree(const TempTree&) = delete;
+    TempTree& operator=(const TempTree&) = delete;
+    ~TempTree();
+
+    const std::filesystem::path& root() const { return root_; }
+    // A new directory below the root with the given mode.
+    std::filesystem::path makeDirectory(const std::string& name, int mode = 0755) const;
+
+  private:
+    std::filesystem::path root_;
+};
+
+}  // namespace quil::harness
