@@ -2,8 +2,8 @@
 
 #include "bench/startup/candidate.h"
 #include "bench/startup/cpu_time.h"
-#include "bench/startup/launched_process.h"
 #include "bench/startup/memory_usage.h"
+#include "tests/harness/child_process.h"
 #include "tests/harness/temp_tree.h"
 
 namespace quil::bench {
@@ -50,9 +50,10 @@ std::vector<std::string> environmentFor(const Candidate& candidate,
 StartOutcome measureStart(const Candidate& candidate, const MeasureSettings& settings,
                           WindowWatcher& watcher) {
     const harness::TempTree scratch;
-    const LaunchRequest request{candidate.argv, environmentFor(candidate, scratch, settings)};
+    const harness::SpawnRequest request{candidate.argv,
+                                        environmentFor(candidate, scratch, settings)};
     watcher.arm();
-    LaunchedProcess process(request);
+    harness::ChildProcess process(request);
     const WindowTimes times = watcher.watch(process.pid(), settings.timeout, settings.quiet);
     const std::string within = " within " + std::to_string(settings.timeout.count()) + " ms";
     if (!times.mapped) {

@@ -11,9 +11,9 @@
 
 #include "bench/startup/bench_options.h"
 #include "bench/startup/report_table.h"
-#include "bench/startup/session_bus.h"
 #include "bench/startup/start_measurement.h"
-#include "bench/startup/xvfb_server.h"
+#include "tests/harness/session_bus.h"
+#include "tests/harness/xvfb_server.h"
 
 namespace {
 
@@ -97,6 +97,9 @@ std::vector<CandidateResult> runRounds(const BenchOptions& options,
     return results;
 }
 
+// How long Xvfb and the session bus may take to come up.
+constexpr std::chrono::milliseconds kHelperPatience{15000};
+
 // The first three fields of /proc/loadavg: the load over the last 1, 5 and 15 minutes.
 std::string loadAverage() {
     std::ifstream file("/proc/loadavg");
@@ -106,11 +109,13 @@ std::string loadAverage() {
 }
 
 int run(const BenchOptions& options) {
-    const quil::bench::XvfbServer server;
-    std::unique_ptr<quil::bench::SessionBus> bus;
+    const std::vector<std::string> environment = quil::harness::inheritedEnvironment();
+    const quil::harness::XvfbServer server({"1280x1024x24"}, environment, {}, kHelperPatience);
+    std::unique_ptr<quil::harness::SessionBus> bus;
     MeasureSettings settings;
     if (options.sessionBus) {
-        bus = std::make_unique<quil::bench::SessionBus>();
+        bus = std::make_unique<quil::harness::SessionBus>(environment, std::string{},
+                                                          kHelperPatience);
         settings.extraEnvironment.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus->address());
     }
     settings.display = server.display();

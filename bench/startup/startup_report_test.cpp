@@ -15,6 +15,14 @@
 namespace quil::bench {
 namespace {
 
+TEST(SetVariable, ReplacesTheEntryOfTheSameNameOnly) {
+    std::vector<std::string> environment{"LANG=C.UTF-8", "LANGUAGE=pl", "HOME=/h"};
+    setVariable(environment, "LANG=C");
+    setVariable(environment, "QT_X=a=b");
+    EXPECT_EQ(environment,
+              (std::vector<std::string>{"LANGUAGE=pl", "HOME=/h", "LANG=C", "QT_X=a=b"}));
+}
+
 struct RollupCase {
     const char* name;
     const char* text;

@@ -53,7 +53,7 @@ void ProgramTest::SetUp() {
     if (const std::string missing = missingSessionTool(); !missing.empty()) {
         GTEST_SKIP() << missing;
     }
-    temp_ = std::make_unique<TempTree>();
+    temp_ = std::make_unique<TestFolder>();
     home_ = temp_->makeDirectory("home", 0700);
     runtime_ = temp_->makeDirectory("runtime", 0700);
     state_ = temp_->makeDirectory("state", 0700);
@@ -167,7 +167,7 @@ std::string ProgramTest::waitForWindow(const ChildProcess& program) {
                       << x_->windowManager() << " manages as a normal window; "
                       << (window.empty() ? "no visible window of the pid"
                                          : "window " + window + " shows, not yet managed")
-                      << ", the program is " << program.state();
+                      << "; " << program.report();
         return {};
     }
     return window;

@@ -12,7 +12,7 @@
 
 #include "tests/harness/child_process.h"
 #include "tests/harness/geometry.h"
-#include "tests/harness/temp_tree.h"
+#include "tests/harness/test_folder.h"
 #include "tests/harness/x_query.h"
 #include "tests/harness/x_session.h"
 #include "tests/harness/xwd_image.h"
@@ -88,7 +88,7 @@ class ProgramTest : public testing::Test {
     std::vector<std::string> programEnvironment(const std::string& locale) const;
     void printLogs() const;
 
-    std::unique_ptr<TempTree> temp_;
+    std::unique_ptr<TestFolder> temp_;
     std::filesystem::path home_;
     std::filesystem::path runtime_;
     std::filesystem::path state_;

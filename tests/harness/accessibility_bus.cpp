@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "tests/harness/log_tail.h"
 #include "tests/harness/wait_until.h"
 
 namespace quil::harness {
@@ -28,8 +27,7 @@ AccessibilityBus::AccessibilityBus(const XSession& x, const std::filesystem::pat
         throw std::runtime_error(
             "waited for at-spi-bus-launcher to answer org.a11y.Bus.GetAddress on the session "
             "bus; the last call ended with wait status " +
-            std::to_string(call.waitStatus) + ", the launcher is " + launcher_->state() +
-            "; the end of its log:\n" + lastLinesOf(logPath));
+            std::to_string(call.waitStatus) + "; " + launcher_->report());
     }
 }
 

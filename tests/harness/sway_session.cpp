@@ -98,8 +98,7 @@ void SwaySession::startSway() {
         !std::getline(lines, swaySocket_) || waylandName.empty() || swaySocket_.empty()) {
         throw std::runtime_error("waited for sway to report its sockets in " + report.string() +
                                  "; " + (reported ? "the report is incomplete" : "none came") +
-                                 ", sway is " + sway_->state() + "; the end of sway.log:\n" +
-                                 lastLinesOf(log));
+                                 "; " + sway_->report());
     }
     waylandDisplay_ =
         waylandName.starts_with('/') ? waylandName : (runtimeDir_ / waylandName).string();
@@ -107,8 +106,7 @@ void SwaySession::startSway() {
     if (!version.succeeded()) {
         throw std::runtime_error("sway reported " + swaySocket_ +
                                  " but swaymsg -t get_version there ended with wait status " +
-                                 std::to_string(version.waitStatus) + "; the end of sway.log:\n" +
-                                 lastLinesOf(log));
+                                 std::to_string(version.waitStatus) + "; " + sway_->report());
     }
 }
 
@@ -123,8 +121,7 @@ void SwaySession::startVnc() {
     });
     if (!up || !vnc_->running()) {
         throw std::runtime_error("waited for wayvnc to make " + vncSocket() + "; " +
-                                 (up ? "" : "none came, ") + "wayvnc is " + vnc_->state() +
-                                 "; the end of wayvnc.log:\n" + lastLinesOf(log));
+                                 (up ? "" : "none came, ") + vnc_->report());
     }
 }
 

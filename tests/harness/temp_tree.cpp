@@ -17,6 +17,9 @@ TempTree::TempTree() {
 }
 
 TempTree::~TempTree() {
+    if (kept_) {
+        return;
+    }
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
 }

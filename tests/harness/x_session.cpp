@@ -1,74 +1,16 @@
 #include "tests/harness/x_session.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
-#include <array>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <iterator>
 #include <stdexcept>
 
-#include "tests/harness/log_tail.h"
 #include "tests/harness/wait_until.h"
 
 namespace quil::harness {
 
 namespace {
-
-// Xvfb and dbus-daemon write one line to the descriptor once they accept clients: the display
-// number, the bus address.
-std::string readFirstLine(int fd, const std::string& what) {
-    std::string text;
-    const bool gotLine = waitUntil([&] {
-        pollfd entry{fd, POLLIN, 0};
-        if (::poll(&entry, 1, 0) > 0) {
-            std::array<char, 32> buffer{};
-            const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-            if (got <= 0) {
-                return true;
-            }
-            text.append(buffer.data(), static_cast<std::size_t>(got));
-        }
-        return text.find('\n') != std::string::npos;
-    });
-    if (!gotLine || text.find('\n') == std::string::npos) {
-        throw std::runtime_error(what + " did not come up");
-    }
-    return text.substr(0, text.find('\n'));
-}
-
-using CommandWithFd = std::function<std::vector<std::string>(const std::string& fd)>;
-
-// Starts the command, given the write end of a pipe to report on, and returns it with the line it
-// wrote there.
-std::unique_ptr<ChildProcess> startReporting(const CommandWithFd& command,
-                                             const std::vector<std::string>& environment,
-                                             const std::string& logPath, std::string& line) {
-    std::array<int, 2> fds{};
-    if (::pipe2(fds.data(), O_CLOEXEC) != 0) {
-        throw std::runtime_error("pipe2 failed");
-    }
-    const std::vector<std::string> argv = command(std::to_string(fds[1]));
-    std::unique_ptr<ChildProcess> child;
-    try {
-        child = std::make_unique<ChildProcess>(SpawnRequest{argv, environment, logPath, fds[1]});
-        ::close(fds[1]);
-        fds[1] = -1;
-        line = readFirstLine(fds[0], argv.front());
-    } catch (...) {
-        ::close(fds[0]);
-        if (fds[1] >= 0) {
-            ::close(fds[1]);
-        }
-        throw;
-    }
-    ::close(fds[0]);
-    return child;
-}
 
 std::string pathVariable() {
     const char* path = std::getenv("PATH");
@@ -141,22 +83,9 @@ ToolResult XSession::run(const std::vector<std::string>& argv) const {
 }
 
 void XSession::startServer() {
-    std::string number;
-    // Without -noreset the server resets whenever its last client leaves, and a reset drops
-    // every connection still in its handshake: a probe that ends just as the window manager
-    // connects takes the window manager's connection down with it.
-    std::vector<std::string> arguments{"-nolisten", "tcp", "-noreset"};
-    for (std::size_t screen = 0; screen < screens_.size(); ++screen) {
-        arguments.insert(arguments.end(), {"-screen", std::to_string(screen), screens_[screen]});
-    }
-    server_ = startReporting(
-        [&arguments](const std::string& fd) {
-            std::vector<std::string> argv{"Xvfb", "-displayfd", fd};
-            argv.insert(argv.end(), arguments.begin(), arguments.end());
-            return argv;
-        },
-        serverEnvironment(workDir_), (workDir_ / "xvfb.log").string(), number);
-    display_ = ":" + number;
+    server_ = std::make_unique<XvfbServer>(screens_, serverEnvironment(workDir_),
+                                           (workDir_ / "xvfb.log").string(), 3 * kPatience);
+    display_ = server_->display();
     waitUntilServerAnswers();
 }
 
@@ -164,25 +93,22 @@ void XSession::waitUntilServerAnswers() {
     ToolResult probe;
     const bool answers = waitUntil(
         [&] {
-            return !server_->running() ||
+            return !server_->process().running() ||
                    (probe = run({"xprop", "-root", "-len", "0", "_NET_SUPPORTED"})).succeeded();
         },
         3 * kPatience);
-    if (!answers || !server_->running()) {
+    if (!answers || !server_->process().running()) {
         throw std::runtime_error("waited for Xvfb on " + display_ +
-                                 " to answer xprop -root; Xvfb is " + server_->state() +
-                                 ", the last xprop ended with wait status " +
-                                 std::to_string(probe.waitStatus) + "; the end of xvfb.log:\n" +
-                                 lastLinesOf(workDir_ / "xvfb.log"));
+                                 " to answer xprop -root; the last xprop ended with wait status " +
+                                 std::to_string(probe.waitStatus) + "; " +
+                                 server_->process().report());
     }
 }
 
 void XSession::startSessionBus() {
-    sessionBus_ = startReporting(
-        [](const std::string& fd) -> std::vector<std::string> {
-            return {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=" + fd};
-        },
-        serverEnvironment(workDir_), (workDir_ / "dbus.log").string(), busAddress_);
+    sessionBus_ = std::make_unique<SessionBus>(serverEnvironment(workDir_),
+                                               (workDir_ / "dbus.log").string(), 3 * kPatience);
+    busAddress_ = sessionBus_->address();
 }
 
 void XSession::startCompositor() {
@@ -216,8 +142,7 @@ void XSession::readXwaylandReport() {
         throw std::runtime_error("waited for " + windowManagerRecipe_.name +
                                  "'s session command to report Xwayland in " + report.string() +
                                  "; " + (reported ? "the report is incomplete" : "none came") +
-                                 ", " + windowManagerRecipe_.name + " is " +
-                                 windowManager_->state() + "; " + lastLog());
+                                 "; " + windowManager_->report());
     }
     waylandDisplay_ = (xwayland_->runtimeDir / waylandName).string();
 }
@@ -239,18 +164,13 @@ void XSession::waitUntilManaged() {
         },
         3 * kPatience);
     if (!managing || !windowManager_->running()) {
-        throw std::runtime_error(
-            "waited for " + windowManagerRecipe_.name +
-            " to set _NET_SUPPORTING_WM_CHECK on the root window of " + display_ +
-            "; xprop saw \"" + probe.output.substr(0, probe.output.find('\n')) +
-            "\" (wait status " + std::to_string(probe.waitStatus) + "), " +
-            windowManagerRecipe_.name + " is " + windowManager_->state() + "; " + lastLog());
+        throw std::runtime_error("waited for " + windowManagerRecipe_.name +
+                                 " to set _NET_SUPPORTING_WM_CHECK on the root window of " +
+                                 display_ + "; xprop saw \"" +
+                                 probe.output.substr(0, probe.output.find('\n')) +
+                                 "\" (wait status " + std::to_string(probe.waitStatus) + "); " +
+                                 windowManager_->report());
     }
-}
-
-std::string XSession::lastLog() const {
-    const std::string name = windowManagerRecipe_.name;
-    return "the end of " + name + ".log:\n" + lastLinesOf(workDir_ / (name + ".log"));
 }
 
 std::string XSession::logOf(const std::string& program) const {

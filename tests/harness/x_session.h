@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "tests/harness/child_process.h"
+#include "tests/harness/session_bus.h"
 #include "tests/harness/tool_run.h"
 #include "tests/harness/window_manager.h"
+#include "tests/harness/xvfb_server.h"
 
 namespace quil::harness {
 
@@ -51,8 +53,6 @@ class XSession {
     void readXwaylandReport();
     void startWindowManager();
     void waitUntilManaged();
-    // The last lines of the window manager's log, introduced, for failure messages.
-    std::string lastLog() const;
     std::string logOf(const std::string& program) const;
 
     std::filesystem::path workDir_;
@@ -63,8 +63,8 @@ class XSession {
     std::string xAuthority_;
     std::string waylandDisplay_;
     std::string busAddress_;
-    std::unique_ptr<ChildProcess> server_;
-    std::unique_ptr<ChildProcess> sessionBus_;
+    std::unique_ptr<XvfbServer> server_;
+    std::unique_ptr<SessionBus> sessionBus_;
     std::unique_ptr<ChildProcess> windowManager_;
 };
 

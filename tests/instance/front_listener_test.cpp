@@ -21,7 +21,7 @@
 
 #include "app/instance/front_request.h"
 #include "app/instance/front_socket.h"
-#include "tests/harness/temp_tree.h"
+#include "tests/harness/test_folder.h"
 #include "tests/harness/unix_client.h"
 
 namespace quil::app {
@@ -85,7 +85,7 @@ class FrontListenerTest : public testing::Test {
         return clients;
     }
 
-    harness::TempTree temp_;
+    harness::TestFolder temp_;
     std::string path_;
     std::unique_ptr<FrontListener> listener_;
     std::vector<std::string> arrived_;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/instance/front_socket.h"
-#include "tests/harness/temp_tree.h"
+#include "tests/harness/test_folder.h"
 
 namespace quil::app {
 namespace {
@@ -28,7 +28,7 @@ using Held = std::vector<UniqueFd>;
 // A second start must end soon whatever it finds at the socket's place; none of these
 // calculators can be asked, and each says why.
 TEST(FrontRequestTest, UnreachableCalculatorIsNotAsked) {
-    const harness::TempTree temp;
+    const harness::TestFolder temp;
     const std::string path = (temp.root() / "front.socket").string();
     const auto nothing = [] { return Held(); };
     const struct {

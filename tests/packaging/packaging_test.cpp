@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/harness/needed_tools.h"
-#include "tests/harness/temp_tree.h"
+#include "tests/harness/test_folder.h"
 #include "tests/harness/tool_run.h"
 
 extern char** environ;
@@ -156,7 +156,7 @@ TEST(Licensing, MetainfoAndCopyrightNameTheFontLicenceOnlyWithTheFonts) {
 }
 
 TEST(Install, PutsProgramEntryAndIconsInPlace) {
-    const harness::TempTree tree;
+    const harness::TestFolder tree;
     const fs::path prefix = tree.root() / "usr";
     const auto result = run({QUIL_CMAKE, "--install", kBuild, "--prefix", prefix});
     ASSERT_TRUE(result.succeeded()) << result.output;
@@ -177,7 +177,7 @@ TEST(Install, PutsProgramEntryAndIconsInPlace) {
 
 // The installed program finds its catalogue under the prefix it was installed to.
 TEST(Install, InstalledProgramAnswersInPolish) {
-    const harness::TempTree tree;
+    const harness::TestFolder tree;
     const fs::path prefix = tree.root() / "usr";
     ASSERT_TRUE(run({QUIL_CMAKE, "--install", kBuild, "--prefix", prefix}).succeeded());
     const auto help = harness::runTool({prefix / "bin/sevrondale-quilnorth", "--help"},
@@ -242,7 +242,7 @@ TEST(DebianPackage, LintianReportsNothing) {
     const fs::path package = builtPackage();
     ASSERT_FALSE(package.empty());
     // lintian leaves files of its own in its temporary folder.
-    const harness::TempTree lintianTemp;
+    const harness::TestFolder lintianTemp;
     std::vector<std::string> argv = {"lintian",    "--no-cfg",  "--info",
                                      "--pedantic", "--fail-on", "error,warning,info,pedantic"};
     if (!QUIL_OWN_FLAGS) {
@@ -268,7 +268,7 @@ TEST(DebianPackage, ProgramIsHardened) {
     QUIL_SKIP_WITHOUT_PACKAGE_TOOLS({"hardening-check", "devscripts"});
     const fs::path package = builtPackage();
     ASSERT_FALSE(package.empty());
-    const harness::TempTree tree;
+    const harness::TestFolder tree;
     ASSERT_TRUE(run({"dpkg-deb", "--extract", package, tree.root()}).succeeded());
     const auto result = run({"hardening-check", tree.root() / "usr/bin/sevrondale-quilnorth"});
     for (const char* line : {" Position Independent Executable: yes", " Stack protected: yes",
@@ -285,7 +285,7 @@ TEST(DebianPackage, CarriesOneVersionEverywhere) {
     QUIL_SKIP_WITHOUT_PACKAGE_TOOLS();
     const fs::path package = builtPackage();
     ASSERT_FALSE(package.empty());
-    const harness::TempTree tree;
+    const harness::TestFolder tree;
     ASSERT_TRUE(run({"dpkg-deb", "--extract", package, tree.root()}).succeeded());
     const fs::path usr = tree.root() / "usr";
     std::string version = packageField(package, "Version");

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "tests/harness/c_strings.h"
-#include "tests/harness/temp_tree.h"
+#include "tests/harness/test_folder.h"
 
 namespace quil::program {
 namespace {
@@ -102,7 +102,7 @@ int waitForEnd(pid_t pid, std::chrono::milliseconds timeout) {
 TEST(HungStartTest, SignalEndsAStartThatWaitsForTheDisplay) {
     SilentXServer server;
     ASSERT_FALSE(server.display().empty()) << "no free display number";
-    const harness::TempTree tree;
+    const harness::TestFolder tree;
     const fs::path runtime = tree.makeDirectory("runtime", 0700);
     std::vector<std::string> argv = {QUIL_PROGRAM_PATH};
     std::vector<std::string> environment = {

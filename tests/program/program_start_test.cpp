@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/harness/temp_tree.h"
+#include "tests/harness/test_folder.h"
 #include "tests/harness/tool_run.h"
 
 namespace quil::program {
@@ -76,10 +76,10 @@ class ProgramStartTest : public testing::Test {
         return fs::is_empty(home_) && fs::is_empty(runtime_) && fs::is_empty(state_);
     }
 
-    const harness::TempTree& tree() const { return tree_; }
+    const harness::TestFolder& tree() const { return tree_; }
 
   private:
-    harness::TempTree tree_;
+    harness::TestFolder tree_;
     fs::path home_ = tree_.makeDirectory("home", 0700);
     fs::path runtime_ = tree_.makeDirectory("runtime", 0700);
     fs::path state_ = tree_.makeDirectory("state", 0700);

@@ -21,6 +21,7 @@
 
 #include "runtime/binary_file.h"
 #include "tests/harness/printed_row.h"
+#include "tests/harness/test_folder.h"
 
 namespace {
 
@@ -40,16 +41,7 @@ const Bytes kTop2250Half = {0x00, 0xA8, 0x0C, 0x45};
 
 class PositionFileTest : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quil-test-XXXXXX");
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        path_ = positionPath(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    void SetUp() override { path_ = positionPath(dir_); }
 
     static void writeFile(const std::string& path, const Bytes& bytes) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -72,7 +64,8 @@ class PositionFileTest : public testing::Test {
         return bytes;
     }
 
-    std::string dir_;
+    quil::harness::TestFolder folder_;
+    std::string dir_ = folder_.root().string();
     std::string path_;
     // Anchors a failed load must leave as they are.
     float anchorX_ = -1.0f;

@@ -16,6 +16,7 @@
 #include "runtime/binary_file.h"
 #include "runtime/state_directory.h"
 #include "tests/harness/printed_row.h"
+#include "tests/harness/test_folder.h"
 
 namespace {
 
@@ -23,25 +24,11 @@ using quil::runtime::BinaryFile;
 using Bytes = std::vector<std::uint8_t>;
 using Four = std::array<std::uint8_t, 4>;
 
-class TemporaryDirectory {
+// The test's folder, with the paths in it as the functions under test take them.
+class TemporaryDirectory : public quil::harness::TestFolder {
   public:
-    TemporaryDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quil-test-XXXXXX");
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-    ~TemporaryDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
+    std::string operator/(const std::string& name) const { return (root() / name).string(); }
+    std::string path() const { return root().string(); }
 };
 
 void writeFile(const std::string& path, const Bytes& bytes) {

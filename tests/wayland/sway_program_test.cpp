@@ -46,7 +46,7 @@ void SwayProgramTest::SetUp() {
     if (!missing.empty()) {
         GTEST_SKIP() << missing;
     }
-    temp_ = std::make_unique<harness::TempTree>();
+    temp_ = std::make_unique<harness::TestFolder>();
     // sway's user, unprivileged under root, reads its configuration and runtime directory here.
     if (::chmod(temp_->root().c_str(), 0711) != 0) {
         throw std::runtime_error("cannot open " + temp_->root().string());

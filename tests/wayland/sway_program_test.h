@@ -12,7 +12,7 @@
 #include "tests/harness/geometry.h"
 #include "tests/harness/sway_session.h"
 #include "tests/harness/sway_view.h"
-#include "tests/harness/temp_tree.h"
+#include "tests/harness/test_folder.h"
 #include "tests/harness/vnc_pointer.h"
 #include "tests/harness/xwd_image.h"
 
@@ -58,7 +58,7 @@ class SwayProgramTest : public testing::Test {
     std::size_t pointerArrivals(const ChildProcess& program) const;
     std::vector<std::string> programEnvironment() const;
 
-    std::unique_ptr<harness::TempTree> temp_;
+    std::unique_ptr<harness::TestFolder> temp_;
     std::filesystem::path home_;
     std::filesystem::path runtime_;
     std::filesystem::path state_;
