@@ -12,6 +12,7 @@
 #include "bench/startup/bench_options.h"
 #include "bench/startup/report_table.h"
 #include "bench/startup/start_measurement.h"
+#include "tests/harness/environment.h"
 #include "tests/harness/session_bus.h"
 #include "tests/harness/xvfb_server.h"
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "face.h"
+#include "tests/harness/environment.h"
 #include "tests/harness/pointer.h"
 #include "tests/harness/screen_from_windows.h"
 #include "tests/harness/session_tools.h"
@@ -108,11 +109,8 @@ std::vector<std::string> ProgramTest::programEnvironment(const std::string& loca
         environment.push_back(variable);
     }
     // Sanitizer builds run here too and keep their settings.
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name)) {
-            environment.push_back(std::string(name) + "=" + value);
-        }
-    }
+    const std::vector<std::string> sanitizers = sanitizerVariables();
+    environment.insert(environment.end(), sanitizers.begin(), sanitizers.end());
     return environment;
 }
 

@@ -29,7 +29,7 @@ int openLog(const std::string& path) {
 // What the child tells the parent on a pipe that closes with the exec: the time right before the
 // exec, then, only when a step or the exec failed, its errno.
 struct ChildEnds {
-    int logFd;
+    int outFd;
     int errFd;
     int inheritedFd;
     int reportFd;
@@ -46,7 +46,7 @@ struct ChildEnds {
     // Also when the test process itself is killed, for instance by the CTest timeout.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int nullFd = ::open("/dev/null", O_RDONLY);
-    if (nullFd < 0 || ::dup2(nullFd, STDIN_FILENO) < 0 || ::dup2(ends.logFd, STDOUT_FILENO) < 0 ||
+    if (nullFd < 0 || ::dup2(nullFd, STDIN_FILENO) < 0 || ::dup2(ends.outFd, STDOUT_FILENO) < 0 ||
         ::dup2(ends.errFd, STDERR_FILENO) < 0) {
         failInChild(ends.reportFd);
     }
@@ -121,7 +121,8 @@ ChildProcess::ChildProcess(const SpawnRequest& request)
     pid_ = ::fork();
     if (pid_ == 0) {
         becomeChild(argvPointers.data(), envPointers.data(),
-                    {logFd, errFd, request.inheritedFd, report[1]});
+                    {request.stdoutFd >= 0 ? request.stdoutFd : logFd, errFd, request.inheritedFd,
+                     report[1]});
     }
     const int forkError = errno;
     ::close(logFd);
@@ -178,6 +179,15 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout) 
     return status_;
 }
 
+int ChildProcess::wait() {
+    int status = 0;
+    if (!status_ && ::waitpid(pid_, &status, 0) == pid_) {
+        status_ = status;
+        endSeen_ = std::chrono::steady_clock::now();
+    }
+    return status_.value_or(-1);
+}
+
 void ChildProcess::signal(int signalNumber) {
     if (!status_) {
         ::kill(pid_, signalNumber);
@@ -193,11 +203,7 @@ void ChildProcess::stop(std::chrono::milliseconds grace) {
         return;
     }
     ::kill(pid_, SIGKILL);
-    int status = 0;
-    if (::waitpid(pid_, &status, 0) == pid_) {
-        status_ = status;
-        endSeen_ = std::chrono::steady_clock::now();
-    }
+    wait();
 }
 
 std::string ChildProcess::lifetime() const {

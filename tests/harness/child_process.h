@@ -14,6 +14,7 @@ struct SpawnRequest {
     std::vector<std::string> environment{};  // the child's whole environment, "NAME=value"
     std::string logPath{};                   // stdout and stderr go here; empty: /dev/null
     int inheritedFd = -1;                    // a descriptor the child keeps under its number
+    int stdoutFd = -1;                       // where stdout goes instead of the log
     bool stderrWithoutReader = false;        // stderr: a pipe whose reading end is already closed
 };
 
@@ -37,6 +38,8 @@ class ChildProcess {
     // The raw wait status once the process has ended, nothing when it is still running after
     // the timeout.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+    // The raw wait status, waiting as long as it takes.
+    int wait();
     void signal(int signalNumber);
     // SIGTERM, and SIGKILL when it is still running after the grace time.
     void stop(std::chrono::milliseconds grace = std::chrono::seconds(3));

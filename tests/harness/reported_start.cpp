@@ -10,8 +10,6 @@
 
 #include "tests/harness/wait_until.h"
 
-extern char** environ;
-
 namespace quil::harness {
 
 namespace {
@@ -85,14 +83,6 @@ ReportedStart startReporting(
                                  start.process->report());
     }
     return start;
-}
-
-std::vector<std::string> inheritedEnvironment() {
-    std::vector<std::string> result;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        result.emplace_back(*entry);
-    }
-    return result;
 }
 
 }  // namespace quil::harness

@@ -25,7 +25,4 @@ ReportedStart startReporting(
     const std::vector<std::string>& environment, const std::string& logPath,
     std::chrono::milliseconds timeout);
 
-// This process's own environment, "NAME=value".
-std::vector<std::string> inheritedEnvironment();
-
 }  // namespace quil::harness

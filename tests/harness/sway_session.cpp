@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/harness/environment.h"
 #include "tests/harness/log_tail.h"
 #include "tests/harness/wait_until.h"
 
@@ -26,11 +27,6 @@ exec printf '%s\n' "$WAYLAND_DISPLAY" "$SWAYSOCK" > "$QUIL_SWAY_REPORT.new" && m
 
 bool asRoot() {
     return ::geteuid() == 0;
-}
-
-std::string pathVariable() {
-    const char* path = std::getenv("PATH");
-    return std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin");
 }
 
 }  // namespace

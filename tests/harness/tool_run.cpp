@@ -3,29 +3,18 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <memory>
+#include <stdexcept>
 
-#include "tests/harness/c_strings.h"
+#include "tests/harness/child_process.h"
 
 namespace quil::harness {
 
 namespace {
-
-[[noreturn]] void becomeTool(char** argv, char** envp, int outFd) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const int nullFd = ::open("/dev/null", O_RDWR);
-    if (nullFd < 0 || ::dup2(nullFd, STDIN_FILENO) < 0 || ::dup2(outFd, STDOUT_FILENO) < 0 ||
-        ::dup2(nullFd, STDERR_FILENO) < 0) {
-        ::_exit(126);
-    }
-    ::execvpe(argv[0], argv, envp);
-    ::_exit(127);
-}
 
 // Reads until end of file; false when the deadline passed first.
 bool readAll(int fd, std::string& output, std::chrono::seconds timeout) {
@@ -53,31 +42,27 @@ bool readAll(int fd, std::string& output, std::chrono::seconds timeout) {
 
 ToolResult runTool(const std::vector<std::string>& argv,
                    const std::vector<std::string>& environment, std::chrono::seconds timeout) {
-    std::vector<std::string> args = argv;
-    std::vector<std::string> env = environment;
-    std::vector<char*> argPointers = cStrings(args);
-    std::vector<char*> envPointers = cStrings(env);
     std::array<int, 2> pipeFds{};
     ToolResult result;
     if (::pipe2(pipeFds.data(), O_CLOEXEC) != 0) {
         return result;
     }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        becomeTool(argPointers.data(), envPointers.data(), pipeFds[1]);
-    }
-    ::close(pipeFds[1]);
-    if (pid < 0) {
+    std::unique_ptr<ChildProcess> tool;
+    try {
+        tool = std::make_unique<ChildProcess>(
+            SpawnRequest{.argv = argv, .environment = environment, .stdoutFd = pipeFds[1]});
+    } catch (const std::runtime_error&) {
         ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
         return result;
     }
+    ::close(pipeFds[1]);
     const bool finished = readAll(pipeFds[0], result.output, timeout);
     ::close(pipeFds[0]);
     if (!finished) {
-        ::kill(pid, SIGKILL);
+        tool->signal(SIGKILL);
     }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    const int status = tool->wait();
     result.waitStatus = finished ? status : -1;
     return result;
 }

@@ -6,16 +6,12 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tests/harness/environment.h"
 #include "tests/harness/wait_until.h"
 
 namespace quil::harness {
 
 namespace {
-
-std::string pathVariable() {
-    const char* path = std::getenv("PATH");
-    return std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin");
-}
 
 // The session's own home and cache: Mesa, in the X server and the compositors, writes its
 // shader cache to the home of the password database unless XDG_CACHE_HOME says otherwise.

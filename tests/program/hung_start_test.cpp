@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -11,11 +10,11 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "tests/harness/c_strings.h"
+#include "tests/harness/child_process.h"
 #include "tests/harness/test_folder.h"
 
 namespace quil::program {
@@ -83,19 +82,6 @@ class SilentXServer {
     std::vector<int> clients_;
 };
 
-// The raw wait status once the process has ended within the time, -1 when it still runs.
-int waitForEnd(pid_t pid, std::chrono::milliseconds timeout) {
-    const auto giveUp = std::chrono::steady_clock::now() + timeout;
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return status;
-}
-
 // A start that hangs while it opens the display still ends at a signal: it used to hold the
 // signals back until its event loop ran, and the lock with them, so that every later start
 // ended at once. Each round's start finds the lock of the one before free.
@@ -104,8 +90,7 @@ TEST(HungStartTest, SignalEndsAStartThatWaitsForTheDisplay) {
     ASSERT_FALSE(server.display().empty()) << "no free display number";
     const harness::TestFolder tree;
     const fs::path runtime = tree.makeDirectory("runtime", 0700);
-    std::vector<std::string> argv = {QUIL_PROGRAM_PATH};
-    std::vector<std::string> environment = {
+    const std::vector<std::string> environment = {
         "PATH=/usr/bin:/bin",
         "HOME=" + tree.makeDirectory("home", 0700).string(),
         "XDG_RUNTIME_DIR=" + runtime.string(),
@@ -113,23 +98,18 @@ TEST(HungStartTest, SignalEndsAStartThatWaitsForTheDisplay) {
         "DISPLAY=" + server.display(),
         "QT_QPA_PLATFORM=xcb",
     };
-    const std::vector<char*> argvPointers = harness::cStrings(argv);
-    const std::vector<char*> envPointers = harness::cStrings(environment);
     for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signalNumber));
-        pid_t pid = -1;
-        ASSERT_EQ(::posix_spawn(&pid, argvPointers[0], nullptr, nullptr, argvPointers.data(),
-                                envPointers.data()),
-                  0);
-        ASSERT_TRUE(server.waitForClient(std::chrono::seconds(10))) << "the start never connected";
-        ::kill(pid, signalNumber);
-        const int status = waitForEnd(pid, std::chrono::seconds(10));
-        if (status == -1) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-        EXPECT_TRUE(status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == signalNumber)
-            << "wait status " << status;
+        const std::string log =
+            (tree.root() / ("start-" + std::to_string(signalNumber) + ".log")).string();
+        harness::ChildProcess program(
+            {.argv = {QUIL_PROGRAM_PATH}, .environment = environment, .logPath = log});
+        ASSERT_TRUE(server.waitForClient(std::chrono::seconds(10)))
+            << "the start never connected; " << program.report();
+        program.signal(signalNumber);
+        const std::optional<int> status = program.waitForExit(std::chrono::seconds(10));
+        EXPECT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == signalNumber)
+            << program.report();
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/harness/environment.h"
 #include "tests/harness/test_folder.h"
 #include "tests/harness/tool_run.h"
 
@@ -55,11 +56,8 @@ class ProgramStartTest : public testing::Test {
                                         "XDG_RUNTIME_DIR=" + runtime_.string(),
                                         "XDG_STATE_HOME=" + state_.string(),
                                         "QUIL_OUT=" + out.string()};
-        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-            if (const char* value = std::getenv(name)) {
-                env.push_back(std::string(name) + "=" + value);
-            }
-        }
+        const std::vector<std::string> sanitizers = harness::sanitizerVariables();
+        env.insert(env.end(), sanitizers.begin(), sanitizers.end());
         env.insert(env.end(), environment.begin(), environment.end());
         const harness::ToolResult result = harness::runTool(argv, env);
         Outcome outcome;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "tests/e2e/face.h"
+#include "tests/harness/environment.h"
 #include "tests/harness/needed_tools.h"
 #include "tests/harness/ppm_image.h"
 #include "tests/harness/tested_program.h"
@@ -84,29 +85,23 @@ void SwayProgramTest::TearDown() {
 }
 
 std::vector<std::string> SwayProgramTest::programEnvironment() const {
-    const char* path = std::getenv("PATH");
-    std::vector<std::string> environment{
-        std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin"),
-        "HOME=" + home_.string(),
-        "XDG_CACHE_HOME=" + (home_ / ".cache").string(),
-        "TMPDIR=" + home_.string(),
-        "XDG_RUNTIME_DIR=" + runtime_.string(),
-        "XDG_STATE_HOME=" + state_.string(),
-        "WAYLAND_DISPLAY=" + session_->waylandDisplay(),
-        "WAYLAND_DEBUG=client",
-        "LANG=en_US.UTF-8",
-        "LC_ALL=en_US.UTF-8"};
+    std::vector<std::string> environment{harness::pathVariable(),
+                                         "HOME=" + home_.string(),
+                                         "XDG_CACHE_HOME=" + (home_ / ".cache").string(),
+                                         "TMPDIR=" + home_.string(),
+                                         "XDG_RUNTIME_DIR=" + runtime_.string(),
+                                         "XDG_STATE_HOME=" + state_.string(),
+                                         "WAYLAND_DISPLAY=" + session_->waylandDisplay(),
+                                         "WAYLAND_DEBUG=client",
+                                         "LANG=en_US.UTF-8",
+                                         "LC_ALL=en_US.UTF-8"};
     environment.insert(environment.end(), variables_.begin(), variables_.end());
     // Sanitizer builds run here too and keep their settings. Qt's Wayland plugin leaves leaks
     // in libraries built without frame pointers; only the slow unwinder names them for the
     // suppressions.
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name)) {
-            const bool asan = std::string_view(name) == "ASAN_OPTIONS";
-            environment.push_back(std::string(name) + "=" + value +
-                                  (asan ? ":fast_unwind_on_malloc=0" : ""));
-        }
-    }
+    const std::vector<std::string> sanitizers =
+        harness::sanitizerVariables(":fast_unwind_on_malloc=0");
+    environment.insert(environment.end(), sanitizers.begin(), sanitizers.end());
     return environment;
 }
 
