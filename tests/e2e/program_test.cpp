@@ -12,6 +12,7 @@
 
 #include "face.h"
 #include "tests/harness/environment.h"
+#include "tests/harness/log_tail.h"
 #include "tests/harness/pointer.h"
 #include "tests/harness/screen_from_windows.h"
 #include "tests/harness/session_tools.h"
@@ -24,11 +25,6 @@ namespace {
 
 std::string programLog(const std::filesystem::path& dir, std::size_t number) {
     return (dir / ("program-" + std::to_string(number) + ".log")).string();
-}
-
-std::string contentsOf(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Hands the tree to the other user, links themselves and not their targets.
@@ -81,7 +77,7 @@ void ProgramTest::printLogs() const {
                   << managerLog.substr(managerLog.size() - tail) << '\n';
     }
     for (std::size_t i = 0; i < programs_.size(); ++i) {
-        const std::string log = contentsOf(programLog(workDir(), i));
+        const std::string log = harness::textOf(programLog(workDir(), i));
         if (!log.empty()) {
             std::cerr << "--- output of start " << i << " ---\n" << log << '\n';
         }
@@ -150,7 +146,7 @@ void ProgramTest::setProgramVariable(const std::string& name, const std::string&
 std::string ProgramTest::outputOf(const ChildProcess& program) const {
     const auto it = std::find_if(programs_.begin(), programs_.end(),
                                  [&](const auto& started) { return started.get() == &program; });
-    return contentsOf(programLog(workDir(), static_cast<std::size_t>(it - programs_.begin())));
+    return harness::textOf(programLog(workDir(), static_cast<std::size_t>(it - programs_.begin())));
 }
 
 std::string ProgramTest::waitForWindow(const ChildProcess& program) {

@@ -13,6 +13,7 @@
 
 #include "face.h"
 #include "program_test.h"
+#include "tests/harness/log_tail.h"
 #include "tests/harness/needed_locales.h"
 #include "tests/harness/position_bytes.h"
 #include "tests/harness/wait_until.h"
@@ -50,11 +51,6 @@ void PrintTo(const RefusedSave& save, std::ostream* out) {
     *out << save.name;
 }
 
-std::string textOf(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string homeOfTheOtherUser() {
     const passwd* entry = ::getpwuid(ProgramTest::otherUser());
     return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
@@ -83,8 +79,9 @@ class SaveFaultTest : public ProgramTest {
                           std::to_string(program.pid())},
                          x().environment(),
                          log.string()});
-        ASSERT_TRUE(waitUntil([&] { return textOf(log).find("attached") != std::string::npos; }))
-            << textOf(log);
+        ASSERT_TRUE(waitUntil([&] {
+            return harness::textOf(log).find("attached") != std::string::npos;
+        })) << harness::textOf(log);
     }
 
     // Drags the window away from where it opened and ends the program as a logout would.
@@ -189,7 +186,7 @@ TEST_P(RefusedSaveTest, WindowClosesFileIsLeftAloneAndTheLogSaysWhy) {
 
     EXPECT_EQ(readBytes(positionFile()), before);
     const bool precious = p.place == Place::LinkToAFile || p.place == Place::SecondNameOfAFile;
-    EXPECT_EQ(textOf(workDir() / "precious"), precious ? kPrecious : "");
+    EXPECT_EQ(harness::textOf(workDir() / "precious"), precious ? kPrecious : "");
     EXPECT_FALSE(std::filesystem::exists(workDir() / "nowhere"));
     EXPECT_FALSE(std::filesystem::exists("/quilnorth.dat"));
     const std::string output = outputOf(program);

@@ -5,9 +5,13 @@
 
 namespace quil::harness {
 
+std::string textOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::string lastLinesOf(const std::filesystem::path& log, std::size_t count) {
-    std::ifstream in(log);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text = textOf(log);
     while (!text.empty() && text.back() == '\n') {
         text.pop_back();
     }

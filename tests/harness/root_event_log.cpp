@@ -1,5 +1,7 @@
 #include "tests/harness/root_event_log.h"
 
+#include "tests/harness/log_tail.h"
+
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -57,8 +59,7 @@ std::string RootEventLog::finish() {
 }
 
 std::string RootEventLog::text() const {
-    std::ifstream in(logPath_);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return textOf(logPath_);
 }
 
 }  // namespace quil::harness

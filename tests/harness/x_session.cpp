@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "tests/harness/environment.h"
+#include "tests/harness/log_tail.h"
 #include "tests/harness/wait_until.h"
 
 namespace quil::harness {
@@ -170,8 +171,7 @@ void XSession::waitUntilManaged() {
 }
 
 std::string XSession::logOf(const std::string& program) const {
-    std::ifstream in(workDir_ / (program + ".log"));
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return textOf(workDir_ / (program + ".log"));
 }
 
 }  // namespace quil::harness

@@ -21,6 +21,7 @@
 
 #include "app/instance/front_request.h"
 #include "app/instance/front_socket.h"
+#include "tests/harness/log_tail.h"
 #include "tests/harness/test_folder.h"
 #include "tests/harness/unix_client.h"
 
@@ -106,11 +107,6 @@ TEST_F(FrontListenerTest, RequestArrivesOverASocketOnlyItsOwnerCanUse) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path_)));
 }
 
-std::string textOf(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Whatever lies at the socket's path is the leftover of an earlier instance: the lock's holder
 // replaces it, a link without following it.
 TEST_F(FrontListenerTest, ReplacesWhateverIsLeftAtItsPath) {
@@ -146,8 +142,8 @@ TEST_F(FrontListenerTest, ReplacesWhateverIsLeftAtItsPath) {
         arrived_.clear();
         listener_.reset();
         EXPECT_FALSE(fs::exists(fs::symlink_status(path_)));
-        EXPECT_EQ(textOf(precious), "precious");
-        EXPECT_EQ(textOf(preciousFolder / "kept"), "kept");
+        EXPECT_EQ(harness::textOf(precious), "precious");
+        EXPECT_EQ(harness::textOf(preciousFolder / "kept"), "kept");
         EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
     }
 }

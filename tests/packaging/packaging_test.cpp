@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/harness/log_tail.h"
 #include "tests/harness/needed_tools.h"
 #include "tests/harness/test_folder.h"
 #include "tests/harness/tool_run.h"
@@ -116,20 +117,15 @@ TEST(DesktopFiles, MetainfoValidates) {
     EXPECT_TRUE(result.succeeded()) << result.output;
 }
 
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // What a software centre and a menu show speaks Polish too.
 TEST(DesktopFiles, EntryAndMetainfoSpeakPolish) {
-    const std::string entry = contentsOf(kSource / "data" / (kAppId + ".desktop"));
+    const std::string entry = harness::textOf(kSource / "data" / (kAppId + ".desktop"));
     for (const char* line :
          {"\nName[pl]=sevrondale-quilnorth\n", "\nGenericName[pl]=Kalkulator\n",
           "\nComment[pl]=Mały, dokładny kalkulator\n", "\nKeywords[pl]=kalkulator;"}) {
         EXPECT_NE(entry.find(line), std::string::npos) << line;
     }
-    const std::string metainfo = contentsOf(kBuild / "packaging" / (kAppId + ".metainfo.xml"));
+    const std::string metainfo = harness::textOf(kBuild / "packaging" / (kAppId + ".metainfo.xml"));
     for (const char* element : {"<summary xml:lang=\"pl\">", "<p xml:lang=\"pl\">"}) {
         EXPECT_NE(metainfo.find(element), std::string::npos) << element;
     }
@@ -143,13 +139,13 @@ TEST(Licensing, EveryFileHasItsCopyrightAndLicence) {
 
 // The fonts' licence is named only by a build that carries the fonts.
 TEST(Licensing, MetainfoAndCopyrightNameTheFontLicenceOnlyWithTheFonts) {
-    const std::string metainfo = contentsOf(kBuild / "packaging" / (kAppId + ".metainfo.xml"));
+    const std::string metainfo = harness::textOf(kBuild / "packaging" / (kAppId + ".metainfo.xml"));
     EXPECT_NE(metainfo.find(QUIL_EMBEDDED_FONTS
                                 ? "<project_license>GPL-3.0-or-later AND OFL-1.1</project_license>"
                                 : "<project_license>GPL-3.0-or-later</project_license>"),
               std::string::npos)
         << metainfo;
-    const std::string copyright = contentsOf(kBuild / "packaging/docs/copyright");
+    const std::string copyright = harness::textOf(kBuild / "packaging/docs/copyright");
     EXPECT_EQ(copyright.find("\nLicense: OFL-1.1\n") != std::string::npos, QUIL_EMBEDDED_FONTS)
         << copyright;
     EXPECT_FALSE(fs::exists(fs::path(kSource) / "LICENSES/OFL-1.1.txt"));

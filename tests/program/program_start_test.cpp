@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/harness/environment.h"
+#include "tests/harness/log_tail.h"
 #include "tests/harness/test_folder.h"
 #include "tests/harness/tool_run.h"
 
@@ -27,11 +28,6 @@ struct Outcome {
     std::string out;
     std::string err;
 };
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int linesIn(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -64,7 +60,7 @@ class ProgramStartTest : public testing::Test {
         if (result.waitStatus >= 0 && WIFEXITED(result.waitStatus)) {
             outcome.exitCode = WEXITSTATUS(result.waitStatus);
         }
-        outcome.out = readFile(out);
+        outcome.out = harness::textOf(out);
         outcome.err = result.output;
         return outcome;
     }

@@ -13,6 +13,7 @@
 
 #include "tests/e2e/face.h"
 #include "tests/harness/environment.h"
+#include "tests/harness/log_tail.h"
 #include "tests/harness/needed_tools.h"
 #include "tests/harness/ppm_image.h"
 #include "tests/harness/tested_program.h"
@@ -28,11 +29,6 @@ namespace {
 
 // Out of the way of the window, which sway puts in the middle of the screen.
 constexpr Point kAside{1020, 760};
-
-std::string contentsOf(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace
 
@@ -124,7 +120,8 @@ std::size_t SwayProgramTest::startNumber(const ChildProcess& program) const {
 }
 
 std::string SwayProgramTest::outputOf(const ChildProcess& program) const {
-    return contentsOf(temp_->root() / ("program-" + std::to_string(startNumber(program)) + ".log"));
+    return harness::textOf(temp_->root() /
+                           ("program-" + std::to_string(startNumber(program)) + ".log"));
 }
 
 std::optional<SwayView> SwayProgramTest::waitForView(const ChildProcess& program) const {
