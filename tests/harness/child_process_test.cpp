@@ -12,6 +12,7 @@
 #include "tests/harness/reported_start.h"
 #include "tests/harness/temp_tree.h"
 #include "tests/harness/test_folder.h"
+#include "tests/harness/tool_run.h"
 #include "tests/harness/wait_until.h"
 
 namespace quil::harness {
@@ -156,6 +157,38 @@ TEST(TempTreeTest, GivesPrivateSubfoldersAndRemovesEverythingUnlessKept) {
     EXPECT_FALSE(std::filesystem::exists(removed));
     EXPECT_TRUE(std::filesystem::exists(kept / "logs"));
     std::filesystem::remove_all(kept);
+}
+
+// Each probe test prints "folder PATH" for the folder it made; output has stdout and stderr.
+struct ProbeRun {
+    int waitStatus;
+    std::filesystem::path folder;
+    std::string output;
+};
+
+ProbeRun runProbe(const std::string& test) {
+    const ToolResult run = runTool({"sh", "-c", "exec \"$0\" \"$1\" 2>&1", QUIL_TEST_FOLDER_PROBE,
+                                    "--gtest_filter=Probe." + test},
+                                   kPath);
+    const std::size_t start = run.output.find("folder ");
+    const std::size_t end = run.output.find('\n', start);
+    if (start == std::string::npos || end == std::string::npos) {
+        ADD_FAILURE() << "the probe named no folder:\n" << run.output;
+        return {run.waitStatus, {}, run.output};
+    }
+    return {run.waitStatus, run.output.substr(start + 7, end - start - 7), run.output};
+}
+
+TEST(TestFolderTest, GoesWhenTheTestPassesAndStaysWhenItFails) {
+    const ProbeRun passed = runProbe("Passes");
+    EXPECT_EQ(passed.waitStatus, 0);
+    EXPECT_FALSE(passed.folder.empty() || std::filesystem::exists(passed.folder)) << passed.folder;
+    const ProbeRun failed = runProbe("Fails");
+    EXPECT_NE(failed.waitStatus, 0);
+    ASSERT_FALSE(failed.folder.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(failed.folder)) << failed.folder;
+    expectSays(failed.output, "its folder stays for a look, " + failed.folder.string() + "\n");
+    std::filesystem::remove_all(failed.folder);
 }
 
 }  // namespace
