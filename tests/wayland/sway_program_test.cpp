@@ -127,7 +127,8 @@ std::string SwayProgramTest::outputOf(const ChildProcess& program) const {
 std::optional<SwayView> SwayProgramTest::waitForView(const ChildProcess& program) const {
     std::vector<SwayView> views;
     if (!waitUntil([&] { return !(views = viewsOf(*session_, program.pid())).empty(); })) {
-        ADD_FAILURE() << "sway shows no window of pid " << program.pid();
+        ADD_FAILURE() << "sway shows no window of pid " << program.pid() << "; "
+                      << program.report();
         return std::nullopt;
     }
     return views.front();
