@@ -20,7 +20,7 @@
 #include "confinement/landlock_domain.h"
 #include "tests/harness/needed_tools.h"
 #include "tests/harness/printed_row.h"
-#include "tests/harness/temp_tree.h"
+#include "tests/harness/test_folder.h"
 #include "tests/harness/tool_run.h"
 
 namespace quil::confinement {
@@ -172,7 +172,7 @@ class ConfinedHomeTest : public testing::Test {
     }
 
   private:
-    harness::TempTree tree_;
+    harness::TestFolder tree_;
     fs::path home_;
     fs::path runtime_;
     fs::path bus_;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Started by TestFolderTest, never by ctest: two tests that each make their folder and print
 // where it is, the second failing on purpose.
 #include <gtest/gtest.h>
