@@ -12,6 +12,7 @@
 
 #include "app/close_signals.h"
 #include "app/command_line.h"
+#include "app/decimal_separator.h"
 #include "app/display_open_guard.h"
 #include "app/exit_save.h"
 #include "app/instance/front_listener.h"
@@ -26,7 +27,6 @@
 #include "app/start_limits.h"
 #include "app/start_watch.h"
 #include "confinement/confinement.h"
-#include "runtime/decimal_separator.h"
 #include "runtime/state_directory.h"
 #include "runtime/system_reason.h"
 #include "translations/program_translations.h"
@@ -53,7 +53,7 @@ void choosePlatform(int argc, char* argv[]) {
 // first show to the end of the event loop; gives the loop's status.
 int runWindow(const std::string& frontSocket, quil::app::StartWatch& startWatch) {
     quil::app::CloseSignals closeSignals;
-    quil::window::Form1 form(quil::runtime::decimalSeparatorFromEnvironment(),
+    quil::window::Form1 form(quil::app::decimalSeparatorFromEnvironment(),
                              quil::runtime::stateDirectory());
     QObject::connect(&closeSignals, &quil::app::CloseSignals::closeRequested, &form,
                      &QWidget::close);

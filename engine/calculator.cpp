@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/number_format.h"
 #include "engine/number_texts.h"
-#include "runtime/number_format.h"
-#include "runtime/text_edit.h"
+#include "engine/text_edit.h"
 
 namespace quil::engine {
 
@@ -63,7 +63,7 @@ Focus Calculator::backspace() {
     } else if (s.displayText == s.textB) {
         s.wasB = -1;
     }
-    s.displayText = runtime::withoutLastCharacter(s.displayText);
+    s.displayText = withoutLastCharacter(s.displayText);
     if (s.displayText.ends_with(',')) {
         s.displayText.pop_back();
     }
@@ -141,7 +141,7 @@ Calculator::Outcome Calculator::compute() {
     }
     // Overflow, an invalid operation and infinite operands all leave a result that is not finite.
     if (!std::isfinite(s.result)) {
-        messages_.showMessage(runtime::arithmeticErrorDescription(s.result));
+        messages_.showMessage(arithmeticErrorDescription(s.result));
         return Outcome::ArithmeticError;
     }
     return Outcome::Done;

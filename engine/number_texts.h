@@ -3,13 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/number_format.h"
+
 namespace quil::engine {
 
 // The calculator's own texts use "," as the decimal separator; shown results use the user's
-// separator. These are the only places where texts and doubles meet. textToNumber reads both
-// "," and the user's separator as the decimal point, so a shown result reads back as itself.
+// separator. These, with numberToText (engine/number_format.h), are the only places where texts
+// and doubles meet. textToNumber reads both "," and the user's separator as the decimal point,
+// so a shown result reads back as itself.
 double textToNumber(std::string_view text, std::string_view separator);
-std::string numberToText(double value, std::string_view separator);
 std::string operandText(double value, std::string_view separator);
 double roundForDisplay(double value, std::string_view separator);
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/binary_file.h"
+#include "position/binary_file.h"
 #include "runtime/report_text.h"
 #include "runtime/state_directory.h"
 
@@ -54,7 +54,7 @@ bool isGrabbableOn(double left, double top, const TitleStrip& strip, const Scree
 // Writes both values into the file, made when absent; a file it made is removed again when
 // the write fails.
 SaveResult writeValues(const std::string& path, float anchorX, float anchorY) {
-    runtime::BinaryFile file;
+    BinaryFile file;
     std::array<std::uint8_t, kFileSize> bytes{};
     if (!file.open(path) || !file.read(1, bytes)) {
         return {file.error()};
@@ -89,10 +89,10 @@ bool loadPosition(const std::string& path, float& anchorX, float& anchorY) {
     if (!runtime::pathExists(path)) {
         return false;
     }
-    runtime::BinaryFile file;
+    BinaryFile file;
     Bytes left{};
     Bytes top{};
-    if (!file.open(path, runtime::BinaryFile::Access::ReadOnly) || !file.get4(kLeftAt, left) ||
+    if (!file.open(path, BinaryFile::Access::ReadOnly) || !file.get4(kLeftAt, left) ||
         !file.get4(kTopAt, top)) {
         return false;
     }
@@ -136,7 +136,7 @@ std::string saveFailureLine(const std::string& path, SaveResult result,
     } else if (result.error == ENOTDIR) {
         reason = wording(translatable("PositionFile", "not a folder"));
     } else {
-        reason = runtime::BinaryFile::describe(result.error, wording);
+        reason = BinaryFile::describe(result.error, wording);
     }
     const std::string& where = result.folder.empty() ? path : result.folder;
     return notKept + runtime::reportText(where) + ": " + reason + "\n";

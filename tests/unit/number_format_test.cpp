@@ -1,18 +1,15 @@
-#include "runtime/number_format.h"
+#include "engine/number_format.h"
 
 #include <gtest/gtest.h>
-
-#include <locale.h>
 
 #include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "runtime/decimal_separator.h"
 #include "tests/harness/printed_row.h"
 
-namespace quil::runtime {
+namespace quil::engine {
 namespace {
 
 using test::exact;
@@ -78,12 +75,12 @@ class GeneralTextTest : public testing::TestWithParam<GeneralCase> {};
 
 TEST_P(GeneralTextTest, FifteenDigitsAndExponentForm) {
     const GeneralCase& c = GetParam();
-    EXPECT_EQ(generalText(c.value, "."), c.expected);
+    EXPECT_EQ(numberToText(c.value, "."), c.expected);
     std::string withComma = c.expected;
     for (char& ch : withComma) {
         ch = ch == '.' ? ',' : ch;
     }
-    EXPECT_EQ(generalText(c.value, ","), withComma);
+    EXPECT_EQ(numberToText(c.value, ","), withComma);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeneralText, SeparatorOfSeveralBytes) {
-    EXPECT_EQ(generalText(2.5, "\u066B"), "2\u066B5");
-    EXPECT_EQ(generalText(1.5e-7, "\u066B"), "1\u066B5E-07");
+    EXPECT_EQ(numberToText(2.5, "\u066B"), "2\u066B5");
+    EXPECT_EQ(numberToText(1.5e-7, "\u066B"), "1\u066B5E-07");
 }
 
 struct PatternCase {
@@ -169,80 +166,11 @@ TEST(ArithmeticError, DescribesOverflowAndInvalidOperation) {
                  {std::nan(""), "Invalid operation"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failedResult);
-        const TranslatableText text = arithmeticErrorDescription(c.failedResult);
+        const runtime::TranslatableText text = arithmeticErrorDescription(c.failedResult);
         EXPECT_EQ(std::string_view(text.context), "Messages");
         EXPECT_EQ(std::string_view(text.source), c.description);
     }
 }
 
-TEST(DecimalSeparator, FollowsTheNamedLocale) {
-    EXPECT_EQ(decimalSeparatorOf("C"), ".");
-    EXPECT_EQ(decimalSeparatorOf("xx_NOWHERE.UTF-8"), ".");
-}
-
-// The test command generates both locales before the suite runs; elsewhere Debian's locales-all
-// brings them.
-TEST(DecimalSeparator, FollowsAnInstalledLocale) {
-    for (const char* name : {"en_US.UTF-8", "de_DE.UTF-8"}) {
-        const locale_t installed = ::newlocale(LC_NUMERIC_MASK, name, nullptr);
-        if (installed == nullptr) {
-            GTEST_SKIP() << "needs locales-all (the locale " << name << ")";
-        }
-        ::freelocale(installed);
-    }
-    EXPECT_EQ(decimalSeparatorOf("en_US.UTF-8"), ".");
-    EXPECT_EQ(decimalSeparatorOf("de_DE.UTF-8"), ",");
-}
-
-// Pashto's separator is U+066B, neither "." nor ",".
-TEST(DecimalSeparator, FollowsALocaleWithTheArabicSeparator) {
-    const locale_t installed = ::newlocale(LC_NUMERIC_MASK, "ps_AF.UTF-8", nullptr);
-    if (installed == nullptr) {
-        GTEST_SKIP() << "needs locales-all (the locale ps_AF.UTF-8)";
-    }
-    ::freelocale(installed);
-    EXPECT_EQ(decimalSeparatorOf("ps_AF.UTF-8"), "\u066B");
-}
-
-// A crafted locale could give any text as its separator.
-TEST(DecimalSeparator, OnlyOneThatCannotReadAsANumberIsUsed) {
-    for (const char* kept : {",", ".", "\u066B", "'"}) {
-        EXPECT_EQ(usableSeparator(kept), kept);
-    }
-    for (const char* refused : {"", "0", "5", "-", "+", "E", "e", ",0"}) {
-        SCOPED_TRACE(refused);
-        EXPECT_EQ(usableSeparator(refused), ".");
-    }
-}
-
-struct LocaleNameCase {
-    const char* name;
-    const char* lcAll;
-    const char* lcNumeric;
-    const char* lang;
-    const char* expected;
-};
-
-void PrintTo(const LocaleNameCase& c, std::ostream* out) {
-    test::printRow(out, {literal(c.name), literal(c.lcAll), literal(c.lcNumeric), literal(c.lang),
-                         literal(c.expected)});
-}
-
-class NumericLocaleNameTest : public testing::TestWithParam<LocaleNameCase> {};
-
-TEST_P(NumericLocaleNameTest, AllThenNumericThenLang) {
-    const LocaleNameCase& c = GetParam();
-    EXPECT_EQ(numericLocaleName(c.lcAll, c.lcNumeric, c.lang), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Environment, NumericLocaleNameTest,
-    testing::Values(LocaleNameCase{"AllWins", "C", "pl_PL.UTF-8", "de_DE.UTF-8", "C"},
-                    LocaleNameCase{"NumericBeatsLang", nullptr, "pl_PL.UTF-8", "C", "pl_PL.UTF-8"},
-                    LocaleNameCase{"EmptyAllSkipped", "", "de_DE.UTF-8", "C", "de_DE.UTF-8"},
-                    LocaleNameCase{"LangAlone", nullptr, "", "de_DE.UTF-8", "de_DE.UTF-8"},
-                    LocaleNameCase{"NoneSet", nullptr, nullptr, nullptr, "C"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 }  // namespace
-}  // namespace quil::runtime
+}  // namespace quil::engine

@@ -19,12 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "runtime/binary_file.h"
+#include "position/binary_file.h"
 #include "tests/harness/printed_row.h"
 #include "tests/harness/test_folder.h"
 
 namespace {
 
+using quil::position::BinaryFile;
 using quil::position::isReachable;
 using quil::position::loadPosition;
 using quil::position::positionPath;
@@ -32,7 +33,6 @@ using quil::position::saveFailureLine;
 using quil::position::savePosition;
 using quil::position::SaveResult;
 using quil::position::ScreenArea;
-using quil::runtime::BinaryFile;
 using Bytes = std::vector<std::uint8_t>;
 
 // 1500.0f and 2250.5f, little-endian.

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "runtime/binary_file.h"
+#include "position/binary_file.h"
 #include "runtime/state_directory.h"
 #include "tests/harness/printed_row.h"
 #include "tests/harness/test_folder.h"
 
 namespace {
 
-using quil::runtime::BinaryFile;
+using quil::position::BinaryFile;
 using Bytes = std::vector<std::uint8_t>;
 using Four = std::array<std::uint8_t, 4>;
 

@@ -1,8 +1,8 @@
-#include "runtime/text_edit.h"
+#include "engine/text_edit.h"
 
 #include <gtest/gtest.h>
 
-namespace quil::runtime {
+namespace quil::engine {
 namespace {
 
 TEST(ReplaceAll, ReplacesEveryOccurrence) {
@@ -23,4 +23,4 @@ TEST(WithoutLastCharacter, RemovesOneWholeCharacter) {
 }
 
 }  // namespace
-}  // namespace quil::runtime
+}  // namespace quil::engine

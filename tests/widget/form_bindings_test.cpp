@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "position/binary_file.h"
 #include "position/position_file.h"
 #include "program_language.h"
-#include "runtime/binary_file.h"
 #include "tests/harness/printed_row.h"
 #include "window/wording.h"
 
@@ -254,7 +254,7 @@ TEST_F(FormBindingsTest, LinesAUserMeetsReadInTheirLanguage) {
           "sevrondale-quilnorth: nie zachowano położenia okna: "
           "/home/ewa/.local/state/quilnorth.dat: Brak dostępu\n"}},
         {"save into a FIFO",
-         [&](const char*) { return saveLine(runtime::BinaryFile::kNotRegular); },
+         [&](const char*) { return saveLine(position::BinaryFile::kNotRegular); },
          {"sevrondale-quilnorth: the window's place was not kept: "
           "/home/ewa/.local/state/quilnorth.dat: not a regular file\n",
           "sevrondale-quilnorth: nie zachowano położenia okna: "

@@ -1,4 +1,4 @@
-#include "runtime/number_format.h"
+#include "engine/number_format.h"
 
 #include <array>
 #include <charconv>
@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "runtime/text_edit.h"
+#include "engine/text_edit.h"
 
-namespace quil::runtime {
+namespace quil::engine {
 
 namespace {
 
@@ -172,7 +172,7 @@ double leadingNumber(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
-std::string generalText(double value, std::string_view separator) {
+std::string numberToText(double value, std::string_view separator) {
     if (std::isnan(value)) {
         return "NaN";
     }
@@ -191,7 +191,7 @@ std::string generalText(double value, std::string_view separator) {
 
 std::string patternText(double value, std::string_view separator) {
     if (!std::isfinite(value)) {
-        return generalText(value, separator);
+        return numberToText(value, separator);
     }
     // 1100 fractional digits hold the exact expansion of every double, so nothing is rounded
     // before the first decimal past the kept ones is looked at.
@@ -226,9 +226,9 @@ double patternTextToDouble(std::string_view text, std::string_view separator) {
     return leadingNumber(plain);
 }
 
-TranslatableText arithmeticErrorDescription(double failedResult) {
-    return std::isnan(failedResult) ? translatable("Messages", "Invalid operation")
-                                    : translatable("Messages", "Overflow");
+runtime::TranslatableText arithmeticErrorDescription(double failedResult) {
+    return std::isnan(failedResult) ? runtime::translatable("Messages", "Invalid operation")
+                                    : runtime::translatable("Messages", "Overflow");
 }
 
-}  // namespace quil::runtime
+}  // namespace quil::engine

@@ -9,7 +9,7 @@
 
 #include "runtime/translatable_text.h"
 
-namespace quil::runtime {
+namespace quil::position {
 
 // A regular file read and written at byte positions counted from 1. A symbolic link, FIFO,
 // device or directory in the file's place is neither opened nor followed, and a file with more
@@ -58,7 +58,7 @@ class BinaryFile {
     int error() const { return error_; }
     // The reason of an error() for a person: the system's in the user's language
     // (systemReason), the program's own as the caller words it.
-    static std::string describe(int error, const Wording& wording = inEnglish);
+    static std::string describe(int error, const runtime::Wording& wording = runtime::inEnglish);
 
   private:
     bool fail(int error);
@@ -69,4 +69,4 @@ class BinaryFile {
     mutable int error_ = 0;
 };
 
-}  // namespace quil::runtime
+}  // namespace quil::position

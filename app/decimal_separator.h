@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quil::runtime {
+namespace quil::app {
 
 // The decimal separator of the numeric locale that the environment names (LC_ALL, then
 // LC_NUMERIC, then LANG); "." when none is set or the named locale is not installed.
@@ -20,4 +20,4 @@ std::string usableSeparator(std::string separator);
 // not empty, else "C". Any may be null.
 std::string numericLocaleName(const char* lcAll, const char* lcNumeric, const char* lang);
 
-}  // namespace quil::runtime
+}  // namespace quil::app

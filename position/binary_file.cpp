@@ -1,4 +1,4 @@
-#include "runtime/binary_file.h"
+#include "position/binary_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 
 #include "runtime/system_reason.h"
 
-namespace quil::runtime {
+namespace quil::position {
 
 namespace {
 
@@ -182,18 +182,18 @@ void BinaryFile::discard() {
     created_ = false;
 }
 
-std::string BinaryFile::describe(int error, const Wording& wording) {
+std::string BinaryFile::describe(int error, const runtime::Wording& wording) {
     if (error == kNotRegular) {
-        return wording(translatable("BinaryFile", "not a regular file"));
+        return wording(runtime::translatable("BinaryFile", "not a regular file"));
     }
     if (error == kSecondName) {
-        return wording(
-            translatable("BinaryFile", "a second name of another file (a hard link), left alone"));
+        return wording(runtime::translatable(
+            "BinaryFile", "a second name of another file (a hard link), left alone"));
     }
     if (error == kNotTheUsers) {
-        return wording(translatable("BinaryFile", "another user's file, left alone"));
+        return wording(runtime::translatable("BinaryFile", "another user's file, left alone"));
     }
-    return systemReason(error);
+    return runtime::systemReason(error);
 }
 
-}  // namespace quil::runtime
+}  // namespace quil::position

@@ -1,6 +1,6 @@
-#include "runtime/text_edit.h"
+#include "engine/text_edit.h"
 
-namespace quil::runtime {
+namespace quil::engine {
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) {
@@ -31,4 +31,4 @@ std::string withoutLastCharacter(std::string_view text) {
     return std::string(text.substr(0, end));
 }
 
-}  // namespace quil::runtime
+}  // namespace quil::engine

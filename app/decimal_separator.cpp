@@ -1,4 +1,4 @@
-#include "runtime/decimal_separator.h"
+#include "app/decimal_separator.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace quil::runtime {
+namespace quil::app {
 
 std::string numericLocaleName(const char* lcAll, const char* lcNumeric, const char* lang) {
     for (const char* value : {lcAll, lcNumeric, lang}) {
@@ -39,4 +39,4 @@ std::string decimalSeparatorFromEnvironment() {
         numericLocaleName(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
 }
 
-}  // namespace quil::runtime
+}  // namespace quil::app

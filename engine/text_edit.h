@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quil::runtime {
+namespace quil::engine {
 
 // Every occurrence of `from` replaced by `to`, compared byte for byte.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
@@ -11,4 +11,4 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 // The text without its last character; a UTF-8 character of several bytes goes as a whole.
 std::string withoutLastCharacter(std::string_view text);
 
-}  // namespace quil::runtime
+}  // namespace quil::engine

@@ -6,10 +6,10 @@
 
 #include "runtime/translatable_text.h"
 
-namespace quil::runtime {
+namespace quil::engine {
 
-// How many decimals equals rounds a result to, the "#"s of the pattern "0.########". The README,
-// the manual page, the metainfo (both languages) and the package description say "eight
+// How many decimals equals rounds a result to, the "#"s of the pattern "0.########". The
+// manual page, the metainfo (both languages) and the package description say "eight
 // decimals" too.
 inline constexpr std::size_t kPatternDecimals = 8;
 
@@ -22,7 +22,7 @@ double leadingNumber(std::string_view text);
 // The general text of a double: at most 15 significant digits without trailing zeros, the
 // given decimal separator, no digit grouping. Exponent form ("1E+16", "1,5E-07") when the
 // decimal exponent is below -4 or at least 15. Negative zero shows as "0".
-std::string generalText(double value, std::string_view separator);
+std::string numberToText(double value, std::string_view separator);
 
 // The value in the pattern "0.########": at least one digit before the separator and at most
 // eight rounded digits after it (trailing zeros and a bare separator are left out). The value is
@@ -34,6 +34,6 @@ double patternTextToDouble(std::string_view text, std::string_view separator);
 
 // The short description of the arithmetic error that produced a value that is not finite:
 // "Overflow", or "Invalid operation" for a result that is no number.
-TranslatableText arithmeticErrorDescription(double failedResult);
+runtime::TranslatableText arithmeticErrorDescription(double failedResult);
 
-}  // namespace quil::runtime
+}  // namespace quil::engine
