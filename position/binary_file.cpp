@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <limits>
 
-#include "runtime/system_reason.h"
-
 namespace quil::position {
 
 namespace {
@@ -181,19 +179,4 @@ void BinaryFile::discard() {
     }
     created_ = false;
 }
-
-std::string BinaryFile::describe(int error, const runtime::Wording& wording) {
-    if (error == kNotRegular) {
-        return wording(runtime::translatable("BinaryFile", "not a regular file"));
-    }
-    if (error == kSecondName) {
-        return wording(runtime::translatable(
-            "BinaryFile", "a second name of another file (a hard link), left alone"));
-    }
-    if (error == kNotTheUsers) {
-        return wording(runtime::translatable("BinaryFile", "another user's file, left alone"));
-    }
-    return runtime::systemReason(error);
-}
-
 }  // namespace quil::position

@@ -7,8 +7,6 @@
 #include <span>
 #include <string>
 
-#include "runtime/translatable_text.h"
-
 namespace quil::position {
 
 // A regular file read and written at byte positions counted from 1. A symbolic link, FIFO,
@@ -56,9 +54,6 @@ class BinaryFile {
 
     // The errno of the last failure, one of the k constants, or 0 when nothing failed.
     int error() const { return error_; }
-    // The reason of an error() for a person: the system's in the user's language
-    // (systemReason), the program's own as the caller words it.
-    static std::string describe(int error, const runtime::Wording& wording = runtime::inEnglish);
 
   private:
     bool fail(int error);

@@ -13,6 +13,8 @@
 #include "position/binary_file.h"
 #include "runtime/report_text.h"
 #include "runtime/state_directory.h"
+#include "runtime/system_reason.h"
+#include "runtime/translatable_text.h"
 
 namespace quil::position {
 
@@ -71,6 +73,22 @@ SaveResult writeValues(const std::string& path, float anchorX, float anchorY) {
     return {file.close() ? 0 : file.error()};
 }
 
+// The reason of a failed file access for a person: the system's in the user's language
+// (systemReason), the file's own as the caller words it.
+std::string fileErrorReason(int error, const runtime::Wording& wording) {
+    if (error == BinaryFile::kNotRegular) {
+        return wording(runtime::translatable("BinaryFile", "not a regular file"));
+    }
+    if (error == BinaryFile::kSecondName) {
+        return wording(runtime::translatable(
+            "BinaryFile", "a second name of another file (a hard link), left alone"));
+    }
+    if (error == BinaryFile::kNotTheUsers) {
+        return wording(runtime::translatable("BinaryFile", "another user's file, left alone"));
+    }
+    return runtime::systemReason(error);
+}
+
 }  // namespace
 
 std::string positionPath(std::string_view directory) {
@@ -85,10 +103,6 @@ std::string positionPath(std::string_view directory) {
 }
 
 bool loadPosition(const std::string& path, float& anchorX, float& anchorY) {
-    // The existence test comes first so that a load never creates the file.
-    if (!runtime::pathExists(path)) {
-        return false;
-    }
     BinaryFile file;
     Bytes left{};
     Bytes top{};
@@ -136,7 +150,7 @@ std::string saveFailureLine(const std::string& path, SaveResult result,
     } else if (result.error == ENOTDIR) {
         reason = wording(translatable("PositionFile", "not a folder"));
     } else {
-        reason = BinaryFile::describe(result.error, wording);
+        reason = fileErrorReason(result.error, wording);
     }
     const std::string& where = result.folder.empty() ? path : result.folder;
     return notKept + runtime::reportText(where) + ": " + reason + "\n";

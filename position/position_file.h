@@ -25,7 +25,8 @@ std::string positionPath(std::string_view directory);
 // Never creates the file.
 //
 // The file: the left edge at byte offset 0 and the top edge at offset 9, each a little-endian
-// IEEE 754 single float; bytes 4 to 8 are never read or written.
+// IEEE 754 single float. A save reads all 13 bytes and writes them back with the two edges
+// changed, so bytes 4 to 8 keep what they hold.
 bool loadPosition(const std::string& path, float& anchorX, float& anchorY);
 
 struct SaveResult {

@@ -83,11 +83,6 @@ std::string stateDirectory() {
     return directory.empty() ? stateDirectoryFrom(nullptr, accountHome().c_str()) : directory;
 }
 
-bool pathExists(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0;
-}
-
 bool makeDirectories(const std::string& path, std::vector<std::string>* made,
                      std::string* failedAt) {
     if (path.empty()) {

@@ -13,9 +13,6 @@ std::string stateDirectoryFrom(const char* xdgStateHome, const char* home);
 // directory of the user's entry in the password database.
 std::string stateDirectory();
 
-// Whether a file or a directory exists at path (symbolic links followed).
-bool pathExists(const std::string& path);
-
 // Creates the directory and every missing parent, each with mode 0700 (less the umask), like
 // "mkdir -p". True when path is then a directory, also when it already was one; "" is true.
 // Else errno says why (ENOTDIR: something other than a directory is in the way) and failedAt,

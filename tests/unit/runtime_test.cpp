@@ -120,21 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StateDirectoryCase{"Neither", nullptr, nullptr, ""}),
     [](const testing::TestParamInfo<StateDirectoryCase>& info) { return info.param.name; });
 
-// --- existence test and directory creation ---
-
-TEST(PathExistsTest, AcceptsFilesAndDirectoriesOnly) {
-    TemporaryDirectory dir;
-    writeFile(dir / "file", {1});
-    ASSERT_EQ(::mkdir((dir / "folder").c_str(), 0700), 0);
-    ASSERT_EQ(::symlink((dir / "nowhere").c_str(), (dir / "dangling").c_str()), 0);
-
-    EXPECT_TRUE(quil::runtime::pathExists(dir / "file"));
-    EXPECT_TRUE(quil::runtime::pathExists(dir / "folder"));
-    EXPECT_FALSE(quil::runtime::pathExists(dir / "missing"));
-    EXPECT_FALSE(quil::runtime::pathExists(dir / "dangling"));
-    EXPECT_FALSE(quil::runtime::pathExists(dir / "file/below"));
-    EXPECT_FALSE(quil::runtime::pathExists(""));
-}
+// --- directory creation ---
 
 TEST(MakeDirectoriesTest, CreatesEveryMissingLevelOwnerOnly) {
     UmaskGuard umask(022);
@@ -226,7 +212,7 @@ TEST(BinaryFileTest, ReadOnlyOpenNeverCreates) {
 
     EXPECT_FALSE(file.open(dir / "absent.dat", BinaryFile::Access::ReadOnly));
     EXPECT_FALSE(file.isOpen());
-    EXPECT_FALSE(quil::runtime::pathExists(dir / "absent.dat"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "absent.dat"));
 }
 
 TEST(BinaryFileTest, RefusesAnythingButARegularFileAndFollowsNoLink) {
@@ -348,7 +334,7 @@ TEST(BinaryFileTest, DiscardRemovesOnlyAFileTheOpenMade) {
     ASSERT_TRUE(file.put4(1, {1, 2, 3, 4}));
     file.discard();
     EXPECT_FALSE(file.isOpen());
-    EXPECT_FALSE(quil::runtime::pathExists(dir / "new"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "new"));
 }
 
 // The descriptor is closed behind the file's back, so that its own close fails.
