@@ -77,6 +77,11 @@ int openForWriting(const std::string& path, bool& created) {
             return existing;
         }
         const int made = ::open(path.c_str(), kCommonFlags | O_RDWR | O_CREAT | O_EXCL, 0600);
+        if (made >= 0) {
+            // The mode whatever the umask: one that takes the owner's bits would leave a file
+            // that no later start could read or write.
+            ::fchmod(made, 0600);
+        }
         if (made >= 0 || errno != EEXIST) {
             created = made >= 0;
             return made;

@@ -180,17 +180,21 @@ TEST(MakeDirectoriesTest, MadeLevelsAreListedAndCanBeTakenBack) {
 
 // --- binary file ---
 
+// Under a umask that takes the owner's bits too, the file would be made unreadable for good.
 TEST(BinaryFileTest, OpenCreatesAnAbsentFileEmptyAndOwnerOnly) {
-    UmaskGuard umask(022);
-    TemporaryDirectory dir;
-    BinaryFile file;
+    for (const mode_t mask : {mode_t{022}, mode_t{0777}}) {
+        SCOPED_TRACE(mask);
+        UmaskGuard umask(mask);
+        TemporaryDirectory dir;
+        BinaryFile file;
 
-    ASSERT_TRUE(file.open(dir / "new.dat"));
-    EXPECT_TRUE(file.isOpen());
-    EXPECT_TRUE(file.created());
-    EXPECT_TRUE(file.close());
-    EXPECT_TRUE(readFile(dir / "new.dat").empty());
-    EXPECT_EQ(permissionsOf(dir / "new.dat"), 0600u);
+        ASSERT_TRUE(file.open(dir / "new.dat"));
+        EXPECT_TRUE(file.isOpen());
+        EXPECT_TRUE(file.created());
+        EXPECT_TRUE(file.close());
+        EXPECT_TRUE(readFile(dir / "new.dat").empty());
+        EXPECT_EQ(permissionsOf(dir / "new.dat"), 0600u);
+    }
 }
 
 TEST(BinaryFileTest, OpenNeverTruncates) {
