@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tests/harness/tested_program.h"
 #include "tests/harness/log_tail.h"
 #include "tests/harness/needed_tools.h"
+#include "tests/harness/tested_program.h"
 #include "tests/harness/wait_until.h"
 
 namespace quil::e2e {

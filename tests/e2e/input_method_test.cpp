@@ -10,8 +10,8 @@
 
 #include "face.h"
 #include "input_method.h"
-#include "tests/harness/pointer.h"
 #include "program_test.h"
+#include "tests/harness/pointer.h"
 #include "tests/harness/printed_row.h"
 #include "tests/harness/wait_until.h"
 

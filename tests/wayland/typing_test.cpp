@@ -5,8 +5,8 @@
 
 #include "sway_program_test.h"
 #include "tests/e2e/face.h"
-#include "tests/harness/wait_until.h"
 #include "tests/harness/needed_tools.h"
+#include "tests/harness/wait_until.h"
 
 namespace quil::wayland {
 namespace {
