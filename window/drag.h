@@ -5,8 +5,7 @@
 
 namespace quil::window {
 
-// Where the pointer took hold of the window, from the handle's top-left corner, in twips. It also
-// carries the window's place on its way from and to the position file.
+// Where the pointer took hold of the window, from the handle's top-left corner, in twips.
 struct DragAnchor {
     float x = 0;
     float y = 0;

@@ -70,7 +70,8 @@ Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* 
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       dpi_{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())},
       calculator_(std::move(decimalSeparator), *this),
-      place_(*this, dpi_, std::move(stateDirectory), anchor_),
+      watch_(*this),
+      place_(*this, dpi_, std::move(stateDirectory), watch_),
       drag_(*this, dpi_, anchor_) {
     // Qt keeps the accessible side it makes first for an object, as early as the object's first
     // change while a screen reader listens: the hooks come before the controls.
@@ -86,15 +87,18 @@ Form1::Form1(std::string decimalSeparator, std::string stateDirectory, QWidget* 
     // A logout may end the display before the window closes.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::saveLastPlace);
     // Another client destroyed the window: the program ends as after a close.
-    connect(&place_, &PlaceKeeper::windowGone, this, &QCoreApplication::quit);
+    connect(&watch_, &desktop::ShownWindowWatch::windowGone, this, [this] {
+        place_.saveLastPlace();
+        QCoreApplication::quit();
+    });
     controls::describeForAssistiveTechnology(*this, controls_);
 }
 
 void Form1::start() {
-    place_.loadPlace();
+    holdInAnchor(place_.loadPlace());
     show();
     desktop::MapRequestRetry::watch(*this);
-    place_.watchWindow();
+    watch_.watch();
 }
 
 void Form1::saveLastPlace() {
@@ -104,7 +108,7 @@ void Form1::saveLastPlace() {
 void Form1::comeToFront(const QByteArray& startupId) {
     // Another client may have unmapped the window (xdotool windowunmap does): Qt still takes it
     // for shown, so it is shown anew. A minimized window is unmapped too, and comes back below.
-    if (!isMinimized() && place_.unmappedSinceShown()) {
+    if (!isMinimized() && watch_.unmappedSinceShown()) {
         hide();
         show();
     }
@@ -185,6 +189,14 @@ void Form1::focusStep() {
     controls_.text2->setFocus(Qt::OtherFocusReason);
 }
 
+// The design keeps one pair for the drag's anchor and for the place on its way from and to the
+// file, so after a load or a save the anchor holds that place until the next press.
+void Form1::holdInAnchor(const std::optional<StoredPlace>& place) {
+    if (place) {
+        anchor_ = {place->left, place->top};
+    }
+}
+
 // The client area paints itself; the window paints only the frame around it.
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -221,7 +233,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    place_.saveAtClose();
+    holdInAnchor(place_.saveAtClose());
     if (openMessage_) {
         openMessage_->done(QMessageBox::Ok);
     }

@@ -17,6 +17,7 @@
 #include "engine/calculator.h"
 #include "engine/keys.h"
 #include "window/controls/form_controls.h"
+#include "window/desktop/shown_window_watch.h"
 #include "window/desktop/taskbar_state.h"
 #include "window/drag.h"
 #include "window/face/twips.h"
@@ -56,7 +57,8 @@ class Form1 : public QWidget, private engine::MessageSink {
     // not shown.
     std::optional<int> undrawableDepth() const { return undrawableDepth_; }
 
-    // The drag anchor, which also carries the position on its way from and to the file.
+    // The drag anchor; as the design has it, it also holds the place last loaded from or saved
+    // to the position file, until the next press.
     float anchorX() const { return anchor_.x; }
     float anchorY() const { return anchor_.y; }
 
@@ -75,6 +77,7 @@ class Form1 : public QWidget, private engine::MessageSink {
     void runKeys(std::span<const engine::Key* const> keys);
     void pasteNumber();
     void focusStep();
+    void holdInAnchor(const std::optional<StoredPlace>& place);
 
     desktop::TaskbarState
         taskbar_;  // first: its questions to the X server go out before the window is built
@@ -82,6 +85,7 @@ class Form1 : public QWidget, private engine::MessageSink {
     engine::Calculator calculator_;
     DragAnchor anchor_;
     controls::FormControls controls_;
+    desktop::ShownWindowWatch watch_;
     PlaceKeeper place_;
     WindowDrag drag_;
     bool activateWhenPainted_ = false;  // shown: the focus is asked for once the frame stands

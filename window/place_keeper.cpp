@@ -11,36 +11,42 @@
 #include "position/position_file.h"
 #include "window/controls/form_layout.h"
 #include "window/desktop/device_place.h"
-#include "window/desktop/native_window_watch.h"
 #include "window/desktop/place_correction.h"
-#include "window/desktop/x11_connection.h"
+#include "window/desktop/shown_window_watch.h"
+#include "window/drag.h"
 #include "window/wording.h"
 
 namespace quil::window {
 
 PlaceKeeper::PlaceKeeper(QWidget& window, face::Dpi dpi, std::string stateDirectory,
-                         DragAnchor& anchor)
+                         const desktop::ShownWindowWatch& watch)
     : window_(window),
       dpi_(dpi),
-      anchor_(anchor),
+      watch_(watch),
       stateDirectory_(std::move(stateDirectory)),
       placesItself_(placesItself(QGuiApplication::platformName())) {}
 
 // Where the compositor places the window, the program never learns where it is; the file
 // keeps the last place from a platform where the window places itself.
-void PlaceKeeper::loadPlace() {
-    if (placesItself_ && moveToStoredPlace()) {
-        desktop::PlaceCorrection::keepAskedPlace(window_,
-                                                 QPointF(face::toPixelsExactly(anchor_.x, dpi_.x),
-                                                         face::toPixelsExactly(anchor_.y, dpi_.y)));
+std::optional<StoredPlace> PlaceKeeper::loadPlace() {
+    if (!placesItself_) {
+        return std::nullopt;
     }
+    positionPath_ = position::positionPath(stateDirectory_);
+    StoredPlace stored;
+    if (!position::loadPosition(positionPath_, stored.left, stored.top)) {
+        return std::nullopt;
+    }
+    if (isReachable(stored)) {
+        window_.move(face::toPixels(stored.left, dpi_.x), face::toPixels(stored.top, dpi_.y));
+        desktop::PlaceCorrection::keepAskedPlace(
+            window_, QPointF(face::toPixelsExactly(stored.left, dpi_.x),
+                             face::toPixelsExactly(stored.top, dpi_.y)));
+    }
+    return stored;
 }
 
-bool PlaceKeeper::moveToStoredPlace() {
-    positionPath_ = position::positionPath(stateDirectory_);
-    if (!position::loadPosition(positionPath_, anchor_.x, anchor_.y)) {
-        return false;
-    }
+bool PlaceKeeper::isReachable(StoredPlace place) const {
     // Only the screens of the window's own X screen can show it.
     std::vector<position::ScreenArea> screens;
     for (const QScreen* screen : desktop::windowScreen(window_).virtualSiblings()) {
@@ -55,82 +61,39 @@ bool PlaceKeeper::moveToStoredPlace() {
         face::toTwips(window_.frameGeometry().width(), dpi_.x),
         controls::kFrameTwips + controls::kLabel1Place.top + controls::kLabel1Place.height,
         face::toTwips(32, dpi_.x)};
-    if (!position::isReachable(anchor_.x, anchor_.y, strip, screens)) {
-        return false;
-    }
-    window_.move(face::toPixels(anchor_.x, dpi_.x), face::toPixels(anchor_.y, dpi_.y));
-    return true;
+    return position::isReachable(place.left, place.top, strip, screens);
 }
 
-void PlaceKeeper::watchWindow() {
-    if (!placesItself_ || desktop::x11Connection() == nullptr) {
-        return;
-    }
-    placeKnown_ = false;
-    nativeWatch_ = new desktop::NativeWindowWatch(window_.winId(), &window_);
-    connect(nativeWatch_, &desktop::NativeWindowWatch::windowConfigured, this,
-            [this] { placeKnown_ = true; });
-    // Nothing of the window may be touched any more.
-    connect(nativeWatch_, &desktop::NativeWindowWatch::windowDestroyed, this, [this] {
-        saveLastPlace();
-        emit windowGone();
-    });
-}
-
-void PlaceKeeper::saveAtClose() {
+std::optional<StoredPlace> PlaceKeeper::saveAtClose() {
     if (!placesItself_) {
-        return;
+        return std::nullopt;
     }
-    const std::optional<QPointF> corner = placeAtClose();
+    const std::optional<QPointF> corner = watch_.placeNow();
     if (!corner) {
-        return;  // the file keeps the place of the last start
+        return std::nullopt;  // the file keeps the place of the last start
     }
-    anchor_.x = static_cast<float>(face::toTwips(corner->x(), dpi_.x));
-    anchor_.y = static_cast<float>(face::toTwips(corner->y(), dpi_.y));
-    writePosition(anchor_.x, anchor_.y);
-}
-
-// The place the X server reports, in device pixels, is exact where Qt's is rounded to whole
-// device-independent pixels, which at 125 % or 150 % can lie a device pixel off. Qt's place is
-// the newer one while a move it asked for has not been made yet.
-std::optional<QPointF> PlaceKeeper::placeAtClose() const {
-    const QRect frame = window_.frameGeometry();
-    const std::optional<QPoint> mapped =
-        nativeWatch_ != nullptr ? nativeWatch_->placeWhenMapped() : std::nullopt;
-    if (!mapped) {
-        return placeKnown_ ? std::optional<QPointF>(frame.topLeft()) : std::nullopt;
-    }
-    const QPointF exact = desktop::toIndependentPixels(*mapped, desktop::desktopScales(window_));
-    if (!placeKnown_) {
-        return exact;
-    }
-    const QPoint client = window_.geometry().topLeft();
-    if (exact.toPoint() != client) {
-        return QPointF(frame.topLeft());
-    }
-    return exact + QPointF(frame.topLeft() - client);
+    const StoredPlace place{static_cast<float>(face::toTwips(corner->x(), dpi_.x)),
+                            static_cast<float>(face::toTwips(corner->y(), dpi_.y))};
+    writePosition(place);
+    return place;
 }
 
 void PlaceKeeper::saveLastPlace() {
-    if (placesItself_ && placeKnown_ && placeUnsaved_) {
-        writePosition(lastLeft_, lastTop_);
+    if (placesItself_ && watch_.placeKnown() && placeUnsaved_) {
+        writePosition(lastPlace_);
     }
 }
 
 void PlaceKeeper::moved() {
     const QRect frame = window_.frameGeometry();
-    lastLeft_ = static_cast<float>(face::toTwips(frame.x(), dpi_.x));
-    lastTop_ = static_cast<float>(face::toTwips(frame.y(), dpi_.y));
+    lastPlace_ = {static_cast<float>(face::toTwips(frame.x(), dpi_.x)),
+                  static_cast<float>(face::toTwips(frame.y(), dpi_.y))};
     placeUnsaved_ = true;
 }
 
-bool PlaceKeeper::unmappedSinceShown() const {
-    return nativeWatch_ != nullptr && nativeWatch_->unmappedSinceShown();
-}
-
-void PlaceKeeper::writePosition(float left, float top) {
+void PlaceKeeper::writePosition(StoredPlace place) {
     placeUnsaved_ = false;
-    if (const auto saved = position::savePosition(positionPath_, left, top); !saved) {
+    if (const auto saved = position::savePosition(positionPath_, place.left, place.top); !saved) {
         std::fputs(position::saveFailureLine(positionPath_, saved, inTheUsersLanguage).c_str(),
                    stderr);
     }
