@@ -39,6 +39,8 @@ class Calculator {
 
     Outcome compute();
     bool hasSeparator(std::string_view display) const;
+    // The compute step, under its design's name (Polish "compute", see "The design's names" in
+    // docs/architecture.md): a chained operator finishes the pending operation with it.
     void policz();
     void divisionByZero();
     void setOperandA(std::string text);

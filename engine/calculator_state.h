@@ -8,6 +8,8 @@ namespace quil::engine {
 // The calculator's whole memory. Each operand is kept as the text that was typed or shown and
 // as the double read from that text. Flags use -1 for true and 0 for false.
 struct CalculatorState {
+    // wasA and wasB keep the design's names and its 16-bit flags with -1 for true ("The design's
+    // names" in docs/architecture.md); only backspace sets and reads them.
     std::int16_t wasA = 0;  // backspace found the display equal to textA
     std::int16_t wasB = 0;  // backspace found the display equal to textB, not textA
     double result = 0;      // value of the last calculation

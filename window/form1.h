@@ -6,6 +6,8 @@
 // returns, Text1 shows the engine's display text and, if the engine says Focus::ToSink, the
 // focus moves to the sink Text2. What a key means is the engine's business alone. A typed key
 // clicks the key it names (KeyboardEntry); a pasted number runs its keys one after another.
+// Form1 keeps the name its design gave it, as its controls do ("The design's names" in
+// docs/architecture.md).
 
 #include <QPointer>
 #include <QWidget>

@@ -33,6 +33,10 @@ constexpr KeyLayout digitKey(const char* name, const char* caption, engine::KeyI
             .key = key};
 }
 
+// The keys keep the names their design gave them, which the tests use too ("The design's names"
+// in docs/architecture.md): Command1_0 ... Command1_9 the digits, one control array indexed by
+// digit; Command2 backspace; Command3_1 ... Command3_4 the operators / * - +, one array indexed as
+// the engine's operators; Command7 C; Command8 the comma; Command9 equals.
 constexpr std::array<KeyLayout, 18> kKeys{{
     digitKey("Command1_1", "1", engine::KeyId::Digit1, 1, 0),
     digitKey("Command1_0", "0", engine::KeyId::Digit0, 2, 4),

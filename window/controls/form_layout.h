@@ -21,6 +21,7 @@ inline constexpr QRgb kDisplayText = 0x000040;
 inline constexpr QRgb kSinkText = 0x000000;
 inline constexpr QRgb kTitleText = 0x000080;
 
+// The places of the controls, by the design's names of the controls (see FormControls).
 inline constexpr face::TwipsRect kText1Place{210, 315, 3690, 525};
 inline constexpr face::TwipsRect kText2Place{1260, 510, 240, 180};
 inline constexpr face::TwipsRect kImage1Place{0, 45, 300, 300};
