@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -138,7 +139,7 @@ void Form1::bindKeyboard() {
     for (std::size_t i = 0; i < layouts.size(); ++i) {
         buttons[static_cast<std::size_t>(layouts[i].key)] = controls_.keys[i];
     }
-    new KeyboardEntry(*this, std::move(buttons));
+    keyboard_ = new KeyboardEntry(*this, std::move(buttons), [this] { keysReleased(); });
 }
 
 void Form1::runKey(const engine::Key& key) {
@@ -154,7 +155,36 @@ void Form1::runKeys(std::span<const engine::Key* const> keys) {
     }
     controls_.text1->setText(QString::fromStdString(calculator_.state().displayText));
     if (focus == engine::Focus::ToSink) {
+        focusStepAfterKey();
+    } else {
+        focusStepDeferred_ = false;
+    }
+    if (std::exchange(messageShown_, false)) {
+        describeTheDisplayOnTheFocusedKey();
+    }
+}
+
+// While a typed key is held the focus rests on its key, as on a key held under the pointer: a
+// screen reader hears the focus leave the sink and come back to it with the new text.
+void Form1::focusStepAfterKey() {
+    if (keyboard_->holdsKeys()) {
+        focusStepDeferred_ = true;
+    } else {
         focusStep();
+    }
+}
+
+void Form1::keysReleased() {
+    if (std::exchange(focusStepDeferred_, false)) {
+        focusStep();
+    }
+}
+
+// The focus comes back from a message box to the key, not to the sink that reads the display.
+void Form1::describeTheDisplayOnTheFocusedKey() {
+    auto* key = qobject_cast<QAbstractButton*>(focusWidget());
+    if (key != nullptr) {
+        controls::describeTheDisplayUntilFocusLeaves(*key, controls_.text1->text());
     }
 }
 
@@ -177,6 +207,7 @@ void Form1::showMessage(const runtime::TranslatableText& text) {
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     openMessage_ = &box;
+    messageShown_ = true;
     dismissWhenDestroyed(box);
     box.exec();
     // Not every window manager hands the focus back to a window kept off the taskbar.

@@ -4,8 +4,10 @@
 // key's clicked() runs exactly one Calculator action; the engine calls showMessage() for each
 // message box, which waits modally while the display still shows its old text; when the action
 // returns, Text1 shows the engine's display text and, if the engine says Focus::ToSink, the
-// focus moves to the sink Text2. What a key means is the engine's business alone. A typed key
-// clicks the key it names (KeyboardEntry); a pasted number runs its keys one after another.
+// focus moves to the sink Text2; where a message kept the focus on the key, the key describes
+// the display to a screen reader while the focus rests there. What a key means is the engine's
+// business alone. A typed key clicks the key it names (KeyboardEntry), and the focus comes back
+// to the sink once its keyboard key is up; a pasted number runs its keys one after another.
 // Form1 keeps the name its design gave it, as its controls do ("The design's names" in
 // docs/architecture.md).
 
@@ -29,6 +31,8 @@
 class QMessageBox;
 
 namespace quil::window {
+
+class KeyboardEntry;
 
 class Form1 : public QWidget, private engine::MessageSink {
     Q_OBJECT
@@ -80,6 +84,9 @@ class Form1 : public QWidget, private engine::MessageSink {
     void pasteNumber();
     void focusStep();
     void holdInAnchor(const std::optional<StoredPlace>& place);
+    void focusStepAfterKey();
+    void keysReleased();
+    void describeTheDisplayOnTheFocusedKey();
 
     desktop::TaskbarState
         taskbar_;  // first: its questions to the X server go out before the window is built
@@ -92,6 +99,9 @@ class Form1 : public QWidget, private engine::MessageSink {
     WindowDrag drag_;
     bool activateWhenPainted_ = false;  // shown: the focus is asked for once the frame stands
     QPointer<QMessageBox> openMessage_;
+    KeyboardEntry* keyboard_ = nullptr;
+    bool focusStepDeferred_ = false;  // until the typed keys are up
+    bool messageShown_ = false;       // by the keys running now
     std::optional<int> undrawableDepth_;
 };
 

@@ -40,8 +40,12 @@ std::optional<char> typedCharacter(const QKeyEvent& event) {
 
 }  // namespace
 
-KeyboardEntry::KeyboardEntry(QWidget& window, std::vector<QAbstractButton*> buttons)
-    : QObject(&window), window_(window), buttons_(std::move(buttons)) {
+KeyboardEntry::KeyboardEntry(QWidget& window, std::vector<QAbstractButton*> buttons,
+                             std::function<void()> allReleased)
+    : QObject(&window),
+      window_(window),
+      buttons_(std::move(buttons)),
+      allReleased_(std::move(allReleased)) {
     qApp->installEventFilter(this);
 }
 
@@ -104,15 +108,22 @@ void KeyboardEntry::released(const QKeyEvent& event) {
     if (button && !isHeld(button)) {
         button->setDown(false);
     }
+    if (held_.empty()) {
+        allReleased_();
+    }
 }
 
 void KeyboardEntry::releaseAll() {
+    if (held_.empty()) {
+        return;
+    }
     for (const Held& held : held_) {
         if (held.button) {
             held.button->setDown(false);
         }
     }
     held_.clear();
+    allReleased_();
 }
 
 bool KeyboardEntry::isHeld(const QAbstractButton* button) const {

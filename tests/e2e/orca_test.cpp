@@ -169,6 +169,21 @@ class OrcaTest : public ProgramTest, public testing::WithParamInterface<Language
         pointer::release(x(), 1);
     }
 
+    // Types the key as a person does, about five keys a second: xdotool holds each key for half
+    // its delay, here 100 ms, and waits the other half after letting it go.
+    void typeKey(char key) {
+        const std::string keysym = key == '='   ? "Return"
+                                   : key == 'C' ? "Escape"
+                                   : key == '<' ? "BackSpace"
+                                   : key == '+' ? "plus"
+                                   : key == '-' ? "minus"
+                                   : key == '*' ? "asterisk"
+                                   : key == '/' ? "slash"
+                                   : key == ',' ? "comma"
+                                                : std::string(1, key);
+        x().run({"xdotool", "key", "--delay", "200", keysym});
+    }
+
     // Waits until Orca reads the display showing the text; tells what Orca said otherwise.
     std::string displayReadAfter(std::size_t mark, const std::string& shown) const {
         const bool read = orca_->waitUntilSaid(mark, [&](const std::vector<std::string>& said) {
@@ -214,13 +229,21 @@ TEST_P(OrcaTest, ReadsTheDisplayAfterEveryClickedKey) {
     readAfterEachStep(steps, [this](char key) { clickWithPointer(key); });
 }
 
+// A user types on the keyboard while Orca runs; after each key Orca reads the display, as after a
+// click.
+TEST_P(OrcaTest, ReadsTheDisplayAfterEveryTypedKey) {
+    openCalculator();
+    const Step steps[] = {{'1', "1"},  {'/', "1"},   {'3', "3"},   {'=', language().third},
+                          {'C', ""},   {'4', "4"},   {'2', "42"},  {'<', "4"},
+                          {',', "4,"}, {'5', "4,5"}, {'*', "4,5"}, {'2', "2"},
+                          {'=', "9"}};
+    readAfterEachStep(steps, [this](char key) { typeKey(key); });
+}
+
 // A division by zero: Orca reads the message box; once it is closed, Orca says where the focus
-// rests, on the equals key, and goes on reading the display after the next key.
+// rests, on the equals key, and what the display shows, and goes on reading the display after the
+// next key.
 TEST_P(OrcaTest, ReadsTheDivisionByZeroAndWhereTheFocusRestsAfterIt) {
-    if (x().windowManager() == "i3") {
-        GTEST_SKIP() << "under i3 Orca at times reads the message box's OK button and not the box "
-                        "itself; left open for the window manager's part in it";
-    }
     openCalculator();
     for (const char key : {'8', '/', '0'}) {
         clickWithPointer(key);
@@ -240,11 +263,16 @@ TEST_P(OrcaTest, ReadsTheDivisionByZeroAndWhereTheFocusRestsAfterIt) {
         << "Orca said" << quoted(orca_->saidSince(divided));
     const std::size_t closed = orca_->mark();
     x().run({"xdotool", "key", "Return"});
-    EXPECT_TRUE(orca_->waitUntilSaid(closed,
-                                     [&](const std::vector<std::string>& said) {
-                                         return !said.empty() &&
-                                                namesObject(said.back(), keyName('='));
-                                     }))
+    // The key by its name, then its description: the display, empty after a division by zero.
+    const auto cameToEqualsAndTheDisplay = [&](const std::vector<std::string>& said) {
+        for (std::size_t i = 0; i + 1 < said.size(); ++i) {
+            if (namesObject(said[i], keyName('=')) && said[i + 1] == language().display) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(orca_->waitUntilSaid(closed, cameToEqualsAndTheDisplay))
         << "after the message box Orca said" << quoted(orca_->saidSince(closed));
     const std::size_t next = orca_->mark();
     clickWithPointer('5');

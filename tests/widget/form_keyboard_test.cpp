@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -284,6 +285,88 @@ TEST_F(FormKeyboardTest, KeyShowsPressedWhileItsKeyboardKeyIsHeld) {
     QTest::keyRelease(window(), Qt::Key_Plus, Qt::NoModifier);
     EXPECT_FALSE(key("Command3_4").isDown());
     EXPECT_EQ(focusName(), "Text2");
+}
+
+// While a typed key is held the focus rests on its key, as on a key held under the pointer, and
+// comes back to the sink when the last held key is up or the window loses the keyboard; a key
+// that keeps the focus keeps it after its release.
+TEST_F(FormKeyboardTest, FocusRestsOnTheTypedKeyWhileItIsHeld) {
+    openForm();
+    QTest::keyPress(window(), Qt::Key_1);
+    EXPECT_EQ(focusName(), "Command1_1");
+    QTest::keyPress(window(), Qt::Key_2);
+    EXPECT_EQ(focusName(), "Command1_2");
+    QTest::keyRelease(window(), Qt::Key_1);
+    EXPECT_EQ(focusName(), "Command1_2");
+    QTest::keyRelease(window(), Qt::Key_2);
+    EXPECT_EQ(focusName(), "Text2");
+    EXPECT_EQ(display(), "12");
+
+    QTest::keyPress(window(), Qt::Key_3);
+    EXPECT_EQ(focusName(), "Command1_3");
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(form_.get(), &deactivate);
+    EXPECT_EQ(focusName(), "Text2");
+    EXPECT_FALSE(key("Command1_3").isDown());
+    QTest::keyRelease(window(), Qt::Key_3);
+    EXPECT_EQ(display(), "123");
+
+    type("\x1b");
+    QTest::keyPress(window(), Qt::Key_4);
+    QTest::keyPress(window(), Qt::Key_Minus);
+    EXPECT_EQ(display(), "4");
+    QTest::keyRelease(window(), Qt::Key_4);
+    QTest::keyRelease(window(), Qt::Key_Minus);
+    EXPECT_EQ(focusName(), "Text2");
+    type("\x1b");
+    QTest::keyPress(window(), Qt::Key_Minus);
+    QTest::keyRelease(window(), Qt::Key_Minus);
+    EXPECT_EQ(focusName(), "Command3_3");
+    EXPECT_EQ(display(), "-");
+}
+
+// Where a message box hands the focus back to the key that opened it, the key describes what the
+// display then shows, for a screen reader, until the focus leaves it; no other key is described.
+TEST_F(FormKeyboardTest, KeyKeptFocusedByAMessageDescribesTheDisplay) {
+    const auto description = [this](const char* name) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&key(name));
+        return accessible == nullptr ? QStringLiteral("no accessible side")
+                                     : accessible->text(QAccessible::Description);
+    };
+    const struct {
+        const char* what;
+        std::string typed;
+        const char* described;
+        const char* leave;
+        const char* focusAfter;
+    } cases[] = {
+        {"division by zero, then a digit", "5/0=", "Display", "7", "Text2"},
+        {"overflow, then Tab", std::string(310, '9') + "+1=", "Display 1", "\t", "Text1"},
+        {"division by zero, then minus on its key", "5/0=", "Display", "-", "Command3_3"},
+    };
+    openForm();
+    const BoxAnswerer boxes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        type("\x1b");
+        type(c.typed);
+        ASSERT_EQ(focusName(), "Command9");
+        EXPECT_EQ(description("Command9"), c.described);
+        if (*c.leave == '\t') {
+            QTest::keyClick(window(), Qt::Key_Tab);
+        } else {
+            type(c.leave);
+        }
+        EXPECT_EQ(focusName(), c.focusAfter);
+        EXPECT_EQ(description("Command9"), "");
+    }
+    type(
+        "\x1b"
+        "1+2=");
+    click("Command9");
+    for (const char* name : {"Command9", "Command1_1", "Command3_4"}) {
+        EXPECT_EQ(description(name), "") << name;
+    }
 }
 
 // Equals opens the box while its key is held; the release goes to the box, and the key comes up.

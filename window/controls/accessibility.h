@@ -14,4 +14,9 @@ namespace quil::controls {
 // language of the catalogue installed before the form is built.
 void describeForAssistiveTechnology(QWidget& form, const FormControls& controls);
 
+// Describes the key, for a screen reader, by what the display shows ("Display 42", "Display"
+// when it is empty), until the focus leaves the key: where a message box hands the focus back to
+// the key that opened it, the reader says the key and then the display.
+void describeTheDisplayUntilFocusLeaves(QWidget& key, const QString& displayText);
+
 }  // namespace quil::controls
