@@ -159,13 +159,20 @@ class OrcaTest : public ProgramTest, public testing::WithParamInterface<Language
     }
 
     // Clicks the key with the pointer as a person does: the button held down until Orca has
-    // taken the pressed key for the focus, then let go.
+    // taken the pressed key for the focus and has handled the press itself, then let go. A press
+    // Orca handles only once the click has opened a message box takes the box for the window it
+    // was in, and Orca reads only the box's button.
     void clickWithPointer(char key) {
         pointer::moveTo(x(), onScreen(window_, face::keyRect(key).centre()));
         const std::size_t pressed = orca_->mark();
         pointer::press(x(), 1);
         EXPECT_TRUE(orca_->waitForLine(pressed, "locusOfFocus: [push button | " + keyName(key)))
             << "Orca did not see the press on " << keyName(key);
+        // Orca hears the pointer's buttons from a plain X server only, none under Wayland.
+        if (!x().isWayland()) {
+            EXPECT_TRUE(orca_->waitForLine(pressed, "^^^^^ PROCESS OBJECT EVENT mouse:button:1p"))
+                << "Orca did not handle the press on " << keyName(key);
+        }
         pointer::release(x(), 1);
     }
 
