@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor for the start-up benchmark: a plain Qt Widgets window of the calculator's
 // size, 275 x 175, with 18 plain buttons and nothing else.
 // With --sizes P1,P2,... the buttons take those point sizes in turn, in bold: the toolkit's floor

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the calculator and the benchmark programs in build-bench/, quietly: the log goes to
 # build-bench/build.log and only a failure shows it.
 set -euo pipefail

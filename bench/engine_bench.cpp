@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Nanoseconds per key action over a long random key sequence, and per digit key on an entry
 // that is already long.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where the calculator's start-up goes, beside the bare Qt window: the files it opens, the
 # plugins Qt loads, the dynamic loader's share, CPU samples by shared object and the instruction
 # counts of the main steps.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the calculator and the benchmarks in build-bench/ and prints one report: the start-up
 # tables (the calculator beside xcalc and a bare Qt window, without and with a session bus), then
 # the engine benchmark.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Types arbitrary characters, each through the table of keys, and checks after every one what must
 // always hold; a character that names no key changes nothing.
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loads arbitrary file contents as a position file and checks that a place is only ever taken
 // when it is finite and puts the window at least partly on a screen.
 #include <unistd.h>

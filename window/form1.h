@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Form1, the calculator's one window. A click travels to the engine and back in one go: the

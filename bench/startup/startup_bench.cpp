@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up time and memory of the calculator beside xcalc (the floor for any X program) and a
 // bare Qt Widgets window of the same size with 18 buttons (the floor for the toolkit), also with
 // its buttons in five sizes and with the calculator's kinds of controls.

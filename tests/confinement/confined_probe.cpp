@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tries one thing, confined exactly as the calculator confines itself or not at all, and says
 // on stdout whether it was done: "done", or "refused" and the reason's number.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a process confined as the calculator confines itself may and may not do, tried by
 // confined_probe in a home made for each row: every attempt is first made unconfined, where it
 // must succeed, so that a refusal comes from the confinement alone.

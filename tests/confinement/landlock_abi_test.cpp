@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the confinement hands the kernel at each Landlock ABI version: a kernel older than this
 // machine's refuses a ruleset field or a flag it does not know, so these are proven here rather
 // than by the kernel the tests run on.

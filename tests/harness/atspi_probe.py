@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads an application's accessible tree from the AT-SPI registry, or presses one of its objects.
 
   atspi_probe.py APP tree         one line per object: depth, role, name, description, focused, actions

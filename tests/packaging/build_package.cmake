@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package afresh into OUT: cmake -DCPACK=... -DCONFIG=... -DOUT=... -P this file
 # Without the tools CPack needs for it, says which package brings them, and the test is skipped.
 file(REMOVE_RECURSE ${OUT})

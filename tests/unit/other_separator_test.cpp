@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Separators that are neither "." nor ",": the Arabic decimal separator (U+066B, Pashto and
 // Persian locales), an apostrophe and one of several characters. A shown result carries the
 // separator; what the calculator then reads from the display must be the number shown.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The sevrondale-quilnorth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # QUIL_EMBED_FONTS: the build copies the two faces from Debian's fonts-liberation2 and compiles
 # them into the program as uncompressed resources.
 set(QUIL_FONT_DIR "/usr/share/fonts/truetype/liberation2" CACHE PATH
