@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -28,10 +29,20 @@ std::string exact(Number value) {
     return std::string(buffer, result.ptr);
 }
 
-// A text as a string literal in the table.
+// A text as a string literal in the table, its control characters escaped as the source writes
+// them.
 inline std::string literal(std::string_view text) {
     std::string out = "\"";
-    return out.append(text).append("\"");
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned char>(c));
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
 }
 
 inline std::string literal(const char* text) {

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,21 +22,6 @@ class NoMessages : public MessageSink {
         ADD_FAILURE() << "unexpected message " << text.source;
     }
 };
-
-// A text as a C++ literal, control characters escaped.
-std::string escaped(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned char>(c));
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 // Every typed character of the table, run after 5, plus, 3: the display and the pending operator
 // tell the keys apart (backspace from clear, equals from an operator).
@@ -62,7 +46,7 @@ TEST(KeyTable, EachTypedCharacterRunsItsKey) {
     };
     std::string known;
     for (const auto& c : cases) {
-        SCOPED_TRACE(escaped(std::string(1, c.typed)));
+        SCOPED_TRACE(test::literal(std::string(1, c.typed)));
         known += c.typed;
         const Key* key = typedKey(c.typed);
         ASSERT_NE(key, nullptr);
@@ -80,7 +64,7 @@ TEST(KeyTable, EachTypedCharacterRunsItsKey) {
     for (int c = -128; c < 128; ++c) {
         const char typed = static_cast<char>(c);
         if (known.find(typed) == std::string::npos) {
-            EXPECT_EQ(typedKey(typed), nullptr) << escaped(std::string(1, typed));
+            EXPECT_EQ(typedKey(typed), nullptr) << test::literal(std::string(1, typed));
         }
     }
 }
@@ -102,7 +86,7 @@ struct PasteCase {
 };
 
 void PrintTo(const PasteCase& c, std::ostream* out) {
-    test::printRow(out, {test::literal(c.name), test::literal(c.before), escaped(c.pasted),
+    test::printRow(out, {test::literal(c.name), test::literal(c.before), test::literal(c.pasted),
                          test::literal(c.display), test::boolean(c.entered)});
 }
 

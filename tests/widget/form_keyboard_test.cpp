@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,21 +22,6 @@
 
 namespace quil::window::test {
 namespace {
-
-// A text as a C++ literal, control characters escaped.
-std::string escaped(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned char>(c));
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 // Answers every message box as it comes up, after the step given, and keeps each box's text.
 class BoxAnswerer {
@@ -109,7 +93,8 @@ struct TypedRun {
 };
 
 void PrintTo(const TypedRun& run, std::ostream* out) {
-    quil::test::printRow(out, {quil::test::literal(run.c->name), escaped(run.c->typed)});
+    quil::test::printRow(out,
+                         {quil::test::literal(run.c->name), quil::test::literal(run.c->typed)});
     *out << " with separator " << quil::test::literal(run.separator);
 }
 
