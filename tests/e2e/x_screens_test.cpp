@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "program_test.h"
 #include "tests/harness/position_bytes.h"
@@ -76,6 +78,11 @@ TEST_F(XScreensTest, PlaceOffTheSecondScreenIsNotTakenThere) {
 // A screen of 256 palette colours, which Qt cannot paint: one line says so and the start ends
 // with status 1, its window never mapped.
 TEST_F(XScreensTest, ScreenOfDepthEightSaysSoInOneLine) {
+    // mutter itself ends at once on such a display (BadWindow): there is no desktop to start in.
+    if (const char* manager = std::getenv("QUIL_E2E_WINDOW_MANAGER");
+        manager != nullptr && std::string_view(manager) == "mutter") {
+        GTEST_SKIP() << "mutter does not run on a display with a screen of depth 8";
+    }
     startOnScreens({"1024x768x24", "800x600x8"});
     if (IsSkipped()) {
         return;
