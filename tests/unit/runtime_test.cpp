@@ -187,8 +187,9 @@ TEST(MakeDirectoriesTest, MadeLevelsAreListedAndCanBeTakenBack) {
 TEST(BinaryFileTest, OpenCreatesAnAbsentFileEmptyAndOwnerOnly) {
     for (const mode_t mask : {mode_t{022}, mode_t{0777}}) {
         SCOPED_TRACE(mask);
-        UmaskGuard umask(mask);
+        // The folder first: made under that umask it would be closed to its owner as well.
         TemporaryDirectory dir;
+        UmaskGuard umask(mask);
         BinaryFile file;
 
         ASSERT_TRUE(file.open(dir / "new.dat"));
