@@ -98,6 +98,25 @@ INSTANTIATE_TEST_SUITE_P(Files, EarlyCloseTest, testing::Bool(),
                              return std::string(info.param ? "StoredPlace" : "NoFile");
                          });
 
+// The window manager moves the window while the calculator is held, so that the close is read
+// before the news of the move: the file gets the place on the screen, not Qt's older one, as when
+// a manager moves the window again right after placing it and a logout comes at once.
+TEST_F(CloseTest, CloseReadBeforeTheLastMoveSavesWhereTheWindowIs) {
+    ChildProcess& program = launch();
+    const std::string window = waitForWindow(program);
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(moveToTheMiddle(window));
+    const Point moved{180, 130};
+    program.signal(SIGSTOP);
+    x().run({"xdotool", "windowmove", window, std::to_string(moved.x), std::to_string(moved.y)});
+    const bool arrived = waitForPlace(window, moved);
+    program.signal(SIGTERM);
+    program.signal(SIGCONT);
+    ASSERT_TRUE(arrived) << "at " << placeOf(window).value_or(Point{});
+    EXPECT_EQ(describeExit(program.waitForExit(kPatience)), "exit 0");
+    EXPECT_EQ(readBytes(positionFile()), positionBytes(moved));
+}
+
 // Another X client destroys the window (as xdotool windowclose does): the calculator ends as
 // after a close, its place saved and its lock and socket given up, so the next start opens.
 TEST_F(CloseTest, WindowDestroyedByAnotherClientEndsTheProgramAfterSavingThePlace) {

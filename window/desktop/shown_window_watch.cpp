@@ -3,6 +3,7 @@
 
 #include "window/desktop/shown_window_watch.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include "window/desktop/device_place.h"
@@ -19,14 +20,27 @@ void ShownWindowWatch::watch() {
     }
     placeKnown_ = false;
     nativeWatch_ = new NativeWindowWatch(window_.winId(), &window_);
-    connect(nativeWatch_, &NativeWindowWatch::windowConfigured, this,
-            [this] { placeKnown_ = true; });
+    connect(nativeWatch_, &NativeWindowWatch::windowConfigured, this, [this] {
+        placeKnown_ = true;
+        movedSinceConfigured_ = false;
+    });
+    window_.installEventFilter(this);
     connect(nativeWatch_, &NativeWindowWatch::windowDestroyed, this, &ShownWindowWatch::windowGone);
+}
+
+// A move the program asks for reaches the widget at once, not as the window system's word.
+bool ShownWindowWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Move && !event->spontaneous()) {
+        movedSinceConfigured_ = true;
+    }
+    return false;
 }
 
 // The place the X server reports, in device pixels, is exact where Qt's is rounded to whole
 // device-independent pixels, which at 125 % or 150 % can lie a device pixel off. Qt's place is
-// the newer one while a move it asked for has not been made yet.
+// the newer one only while a move the program asked for has not been made yet; otherwise it
+// is older: the window manager may have moved the window again, for instance after taking off
+// a frame, and Qt has not read that yet.
 std::optional<QPointF> ShownWindowWatch::placeNow() const {
     const QRect frame = window_.frameGeometry();
     const std::optional<QPoint> mapped =
@@ -39,7 +53,7 @@ std::optional<QPointF> ShownWindowWatch::placeNow() const {
         return exact;
     }
     const QPoint client = window_.geometry().topLeft();
-    if (exact.toPoint() != client) {
+    if (movedSinceConfigured_ && exact.toPoint() != client) {
         return QPointF(frame.topLeft());
     }
     return exact + QPointF(frame.topLeft() - client);

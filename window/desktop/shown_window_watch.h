@@ -34,6 +34,9 @@ class ShownWindowWatch : public QObject {
     // Qt knowing (X11 only; false elsewhere).
     bool unmappedSinceShown() const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   signals:
     // Another client destroyed the window; nothing of it may be touched any more.
     void windowGone();
@@ -41,6 +44,8 @@ class ShownWindowWatch : public QObject {
   private:
     QWidget& window_;
     bool placeKnown_ = true;
+    // Whether the program moved the window after the X server last said where it is.
+    bool movedSinceConfigured_ = false;
     NativeWindowWatch* nativeWatch_ = nullptr;  // X11 only
 };
 
