@@ -12,6 +12,7 @@
 
 #include "window/desktop/server_time_probe.h"
 #include "window/desktop/startup_notification.h"
+#include "window/desktop/wayland_activation.h"
 #include "window/desktop/x11_connection.h"
 
 namespace quil::desktop {
@@ -94,12 +95,12 @@ void activateOnX11(const QWindow& window, xcb_timestamp_t time, const std::strin
     xcb_flush(connection);
 }
 
-void activateOnWayland(QWidget& window, const QByteArray& activationToken) {
-    // Qt's Wayland activation takes the launcher's token from here.
-    if (!activationToken.isEmpty()) {
-        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+// With the launcher's token the compositor can tell the activation was wanted; without one, or
+// where the compositor cannot take it, Qt asks as it can.
+void activateOnWayland(QWidget& window, QWindow& handle, const QByteArray& activationToken) {
+    if (activationToken.isEmpty() || !activateWithToken(handle, activationToken)) {
+        window.activateWindow();
     }
-    window.activateWindow();
 }
 
 }  // namespace
@@ -114,7 +115,7 @@ void comeToFront(QWidget& window, const QByteArray& startupId) {
     }
     window.raise();
     if (x11Connection() == nullptr) {
-        activateOnWayland(window, startupId);
+        activateOnWayland(window, *handle, startupId);
         return;
     }
     std::string id = startupId.toStdString();
