@@ -141,13 +141,22 @@ Rules-Requires-Root: no
 
 Package: sevrondale-quilnorth
 Architecture: any
-Depends: \${shlibs:Depends}, \${misc:Depends}
+Depends: \${shlibs:Depends}, \${misc:Depends}, \${qt6:Abi}
 Recommends: fonts-liberation2, qt6-wayland
 Description: Small, exact desktop calculator
  A calculator window with a display and eighteen keys that adds, subtracts,
  multiplies and divides one operation at a time.
 CONTROL
-    printf '#!/usr/bin/make -f\n%%:\n\tdh $@ --buildsystem=cmake\n' >"$debian/rules"
+    # The program calls Qt's private platform interface, which holds only for the Qt it was built
+    # with: the package depends on that Qt's ABI, as the Qt of the build provides it.
+    cat >"$debian/rules" <<'RULES'
+#!/usr/bin/make -f
+%:
+	dh $@ --buildsystem=cmake
+
+override_dh_gencontrol:
+	dh_gencontrol -- "-Vqt6:Abi=$$(dpkg-query --show --showformat='$${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')"
+RULES
     chmod 0755 "$debian/rules"
     echo "3.0 (native)" >"$debian/source/format"
     cat >"$debian/changelog" <<CHANGELOG

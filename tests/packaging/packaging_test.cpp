@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,18 @@ std::string between(const std::string& text, const std::string& start, const std
     return text.substr(begin, text.find(end, begin) - begin);
 }
 
+// The ABI that the installed Qt says it has, "qt6-base-abi (= 6.4.2)" on Debian 12.
+std::string installedQtAbi() {
+    const auto provides = run({"dpkg-query", "--show", "--showformat=${Provides}", "libqt6core6"});
+    std::smatch abi;
+    static const std::regex entry(R"(qt6-base-abi \(= [^)]+\))");
+    if (!provides.succeeded() || !std::regex_search(provides.output, abi, entry)) {
+        ADD_FAILURE() << "libqt6core6 provides no qt6-base-abi: " << provides.output;
+        return "(no qt6-base-abi)";
+    }
+    return abi.str();
+}
+
 TEST(DebianPackage, HoldsTheFilesAndComputedDependencies) {
     QUIL_SKIP_WITHOUT_PACKAGE_TOOLS();
     const fs::path package = builtPackage();
@@ -227,6 +240,9 @@ TEST(DebianPackage, HoldsTheFilesAndComputedDependencies) {
     EXPECT_NE(depends.find("libqt6widgets6"), std::string::npos) << depends;
     EXPECT_EQ(depends.find("fonts-liberation2"), std::string::npos) << depends;
     EXPECT_NE(depends.find("libc6"), std::string::npos) << depends;
+    // The program calls into Qt's platform interface, whose layout holds only for the very Qt it
+    // was built with: it depends on that Qt's ABI, as the installed Qt provides it.
+    EXPECT_NE(depends.find(installedQtAbi()), std::string::npos) << depends;
     EXPECT_EQ(packageField(package, "Recommends"),
               QUIL_EMBEDDED_FONTS ? "qt6-wayland\n" : "fonts-liberation2, qt6-wayland\n");
 }
