@@ -97,9 +97,9 @@ std::vector<std::string> SwayProgramTest::programEnvironment() const {
     environment.insert(environment.end(), variables_.begin(), variables_.end());
     // Sanitizer builds run here too and keep their settings. Qt's Wayland plugin leaves leaks
     // in libraries built without frame pointers; only the slow unwinder names them for the
-    // suppressions.
+    // suppressions. A library that a test preloads comes before the sanitizer's own.
     const std::vector<std::string> sanitizers =
-        harness::sanitizerVariables(":fast_unwind_on_malloc=0");
+        harness::sanitizerVariables(":fast_unwind_on_malloc=0:verify_asan_link_order=0");
     environment.insert(environment.end(), sanitizers.begin(), sanitizers.end());
     return environment;
 }
@@ -113,6 +113,8 @@ ChildProcess& SwayProgramTest::launch() {
 }
 
 void SwayProgramTest::setProgramVariable(const std::string& name, const std::string& value) {
+    std::erase_if(variables_,
+                  [&](const std::string& entry) { return entry.starts_with(name + "="); });
     variables_.push_back(name + "=" + value);
 }
 

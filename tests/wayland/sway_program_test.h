@@ -33,7 +33,7 @@ class SwayProgramTest : public testing::Test {
     void TearDown() override;
 
     ChildProcess& launch();
-    // Sets a variable of the environment of every later start.
+    // Sets a variable of the environment of every later start, in place of its earlier value.
     void setProgramVariable(const std::string& name, const std::string& value);
     // The program's one window once sway shows it; a failure and nothing when none comes.
     std::optional<SwayView> waitForView(const ChildProcess& program) const;
