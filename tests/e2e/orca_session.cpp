@@ -130,6 +130,11 @@ OrcaSession::~OrcaSession() {
             ::close(fd);
         }
     }
+    // The failure shows only the end of it; the whole stays with a failed test's folder.
+    std::ofstream debug(workDir_ / "debug.log");
+    for (const std::string& line : lines_) {
+        debug << line << '\n';
+    }
 }
 
 void OrcaSession::startSpeechDispatcher(const XSession& x) {
@@ -253,6 +258,15 @@ bool OrcaSession::waitForLine(std::size_t mark, const std::string& text) const {
         return std::ranges::any_of(linesSince(mark), [&](const std::string& line) {
             return line.find(text) != std::string::npos;
         });
+    });
+}
+
+bool OrcaSession::waitForLines(const std::string& text, std::size_t count) const {
+    return waitUntil([&] {
+        const std::vector<std::string> lines = linesSince(0);
+        return static_cast<std::size_t>(std::ranges::count_if(lines, [&](const std::string& line) {
+                   return line.find(text) != std::string::npos;
+               })) >= count;
     });
 }
 

@@ -47,6 +47,8 @@ class OrcaSession {
     // Waits until a line of debug output after the mark holds the text, such as Orca's note that
     // it has made an object the focus of its attention.
     bool waitForLine(std::size_t mark, const std::string& text) const;
+    // Waits until at least that many lines of all the debug output hold the text.
+    bool waitForLines(const std::string& text, std::size_t count) const;
     // The last lines of Orca's debug output, for failure messages.
     std::string lastLines(std::size_t count = 60) const;
 

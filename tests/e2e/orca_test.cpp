@@ -170,11 +170,15 @@ class OrcaTest : public ProgramTest, public testing::WithParamInterface<Language
         pointer::moveTo(x(), onScreen(window_, face::keyRect(key).centre()));
         const std::size_t pressed = orca_->mark();
         pointer::press(x(), 1);
+        ++pressesMade_;
         EXPECT_TRUE(orca_->waitForLine(pressed, "locusOfFocus: [push button | " + keyName(key)))
             << "Orca did not see the press on " << keyName(key);
-        // Orca hears the pointer's buttons from a plain X server only, none under Wayland.
+        // Orca hears the pointer's buttons from a plain X server only, none under Wayland. A
+        // busy Orca may still be handling an earlier press after this one was made: the press
+        // is handled once Orca has handled as many presses as were made.
         if (opensAMessage && !x().isWayland()) {
-            EXPECT_TRUE(orca_->waitForLine(pressed, "^^^^^ PROCESS OBJECT EVENT mouse:button:1p"))
+            EXPECT_TRUE(
+                orca_->waitForLines("^^^^^ PROCESS OBJECT EVENT mouse:button:1p", pressesMade_))
                 << "Orca did not handle the press on " << keyName(key);
         }
         pointer::release(x(), 1);
@@ -216,6 +220,7 @@ class OrcaTest : public ProgramTest, public testing::WithParamInterface<Language
 
     std::unique_ptr<OrcaSession> orca_;
     std::string window_;
+    std::size_t pressesMade_ = 0;  // with the pointer, since Orca started
 
   private:
     std::unique_ptr<AccessibilityBus> bus_;
