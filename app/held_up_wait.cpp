@@ -19,6 +19,8 @@
 #include <fstream>
 #include <vector>
 
+#include "runtime/text_words.h"
+
 namespace quil::app {
 
 namespace {
@@ -122,14 +124,7 @@ std::string firstLineOf(const std::string& path) {
 }  // namespace
 
 std::optional<BlockedCall> parseBlockedCall(std::string_view line) {
-    std::vector<std::string_view> words;
-    while (!line.empty()) {
-        const std::size_t space = std::min(line.find_first_of(" \n"), line.size());
-        if (space > 0) {
-            words.push_back(line.substr(0, space));
-        }
-        line.remove_prefix(std::min(space + 1, line.size()));
-    }
+    const std::vector<std::string_view> words = runtime::wordsOf(line);
     BlockedCall call;
     const auto number = words.empty() ? std::nullopt : numberIn(words[0], 10);
     if (!number || words.size() < 1 + call.arguments.size()) {

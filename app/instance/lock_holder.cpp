@@ -12,21 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text_words.h"
+
 namespace quil::app {
 
 namespace {
-
-std::vector<std::string_view> wordsOf(std::string_view line) {
-    std::vector<std::string_view> words;
-    while (!line.empty()) {
-        const std::size_t space = std::min(line.find(' '), line.size());
-        if (space > 0) {
-            words.push_back(line.substr(0, space));
-        }
-        line.remove_prefix(std::min(space + 1, line.size()));
-    }
-    return words;
-}
 
 template <class Number>
 bool readNumber(std::string_view text, Number& value, int base) {
@@ -52,7 +42,7 @@ bool namesFile(std::string_view where, dev_t device, ino_t inode) {
 std::optional<pid_t> flockHolderIn(std::string_view procLocks, dev_t device, ino_t inode) {
     while (!procLocks.empty()) {
         const std::size_t end = std::min(procLocks.find('\n'), procLocks.size());
-        const std::vector<std::string_view> words = wordsOf(procLocks.substr(0, end));
+        const std::vector<std::string_view> words = runtime::wordsOf(procLocks.substr(0, end));
         procLocks.remove_prefix(std::min(end + 1, procLocks.size()));
         // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF"
         pid_t pid = 0;
