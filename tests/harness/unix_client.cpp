@@ -14,19 +14,22 @@
 
 namespace quil::harness {
 
-UnixClient::UnixClient(const std::string& path) {
+int connectUnixStream(const std::string& path, bool blocking) {
     sockaddr_un address{};
     if (path.size() >= sizeof address.sun_path) {
-        return;
+        return -1;
     }
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd_ >= 0 &&
-        ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        ::close(std::exchange(fd_, -1));
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | (blocking ? 0 : SOCK_NONBLOCK), 0);
+    if (fd >= 0 &&
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(std::exchange(fd, -1));
     }
+    return fd;
 }
+
+UnixClient::UnixClient(const std::string& path) : fd_(connectUnixStream(path, false)) {}
 
 UnixClient::UnixClient(UnixClient&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 

@@ -8,6 +8,10 @@
 
 namespace quil::harness {
 
+// A new connection to the listener at the path, blocking or not: its descriptor, or -1 when none
+// could be made (the path too long for a socket address among the reasons).
+int connectUnixStream(const std::string& path, bool blocking);
+
 // A client's end of a Unix stream socket, for tests that say to a listener what no real client
 // would. The connection closes with the object.
 class UnixClient {

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "tests/harness/unix_client.h"
 
 namespace quil::harness {
 
@@ -36,17 +36,8 @@ std::uint8_t buttonBit(int button) {
 
 }  // namespace
 
-VncPointer::VncPointer(const std::string& socketPath) {
-    sockaddr_un address{};
-    if (socketPath.size() >= sizeof address.sun_path) {
-        return;
-    }
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd_ >= 0 &&
-        (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-         !handshake())) {
+VncPointer::VncPointer(const std::string& socketPath) : fd_(connectUnixStream(socketPath, true)) {
+    if (fd_ >= 0 && !handshake()) {
         ::close(std::exchange(fd_, -1));
     }
 }
